@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds, prepares the run folder and starts the game in a window.
+# Pass "diag" to start the build with the diagnostic overlay instead.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target game game_diag data
+binary=game
+[ "${1:-}" = "diag" ] && binary=game_diag
+# The game reads and writes its files in the working directory.
+cd "$root/build/data"
+exec "$root/build/$binary"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
+# X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, and the ThreadSanitizer
+# build of the audio tests.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+jobs="$(nproc)"
+
+build() {  # folder, extra cmake arguments...
+  local dir="$1"; shift
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON "$@" >/dev/null
+}
+
+echo "== plain build"
+build "$root/build"
+cmake --build "$root/build" -j"$jobs"
+(cd "$root/build" && ctest -j"$jobs" --output-on-failure)
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+build "$root/build-asan" -DROTORFRONT_SANITIZE=address
+cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag rotorfront_seam_tests assetgen_tests data
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest -j"$jobs" --output-on-failure -LE e2e)
+
+echo "== ThreadSanitizer build (audio)"
+build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
+cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests data
+(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.Audio')

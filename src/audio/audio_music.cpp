@@ -1,0 +1,61 @@
+#include <SDL.h>
+
+#include <string>
+
+#include "audio/audio_system.h"
+#include "battle/world/battle.h"
+#include "frame/settings.h"
+
+namespace {
+const int kCaptionMs = 5000;
+}
+
+void cAudioSystem::PlayNextSong() {
+    cSettings* settings = cSettings::Instance();
+    if (settings->songCount <= 0) {
+        nextSongRequested = false;
+        return;
+    }
+    Mix_HaltMusic();
+    // Cleared only now: a song that ended by itself before the halt has already set the flag,
+    // and clearing it earlier would let that stale request skip the song started below.
+    nextSongRequested = false;
+    if (music) {
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    currentSong = (currentSong + 1) % settings->songCount;
+    // The count and the list agree once the settings are read; a mismatch must not index past it.
+    if (currentSong < 0 || currentSong >= static_cast<int>(settings->songs.size())) currentSong = 0;
+    const cSong& song = settings->songs[static_cast<size_t>(currentSong)];
+    std::string path = "audio/" + song.file;
+    std::string caption = song.text3 + " - " + song.text2;
+
+    music = Mix_LoadMUS(path.c_str());
+    if (music) {
+        Mix_PlayMusic(music, 0);
+        cBattle* battle = cBattle::Instance();
+        if (battle->active) {
+            battle->ShowMessage(caption.c_str(), true, kCaptionMs);
+        } else {
+            songLabelTime = kCaptionMs;
+            songLabel.SetText(caption);
+            songLabel.visible = true;
+        }
+        return;
+    }
+    // The error goes on the song label even in a battle; the next entry is tried next update.
+    songLabelTime = kCaptionMs;
+    nextSongRequested = true;
+    songLabel.SetText(SDL_GetError());
+    songLabel.visible = true;
+}
+
+void cAudioSystem::UpdateSongLabel(int dt) {
+    if (!songLabel.visible) return;
+    songLabelTime -= dt;
+    if (songLabelTime < 0) songLabel.visible = false;
+}
+
+// Runs on the mixer thread when a song ends by itself; halting the music does not call it.
+void AudioMusicFinishedHook() { cAudioSystem::Instance()->nextSongRequested = true; }

@@ -1,0 +1,184 @@
+#include "audio/audio_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/world/battle.h"
+#include "frame/numeric.h"
+#include "frame/settings.h"
+
+namespace {
+struct SampleFile {
+    int group;
+    const char* path;
+};
+
+// Load order matters: a group's variants are numbered in this order. The click is loaded twice
+// so that cursor up and cursor down each own a chunk.
+const SampleFile kSampleFiles[] = {
+    {SoundCursorDown, "audio/click.wav"},       {SoundCursorUp, "audio/click.wav"},
+    {SoundValueChange, "audio/beep3.wav"},      {SoundConfirm, "audio/beep.wav"},
+    {SoundBack, "audio/beep2.wav"},             {SoundExplosion, "audio/explosion1.wav"},
+    {SoundExplosion, "audio/explosion2.wav"},   {SoundExplosion, "audio/explosion3.wav"},
+    {SoundRocket, "audio/rocket1.wav"},         {SoundRocket, "audio/rocket2.wav"},
+    {SoundGun, "audio/gun2.wav"},               {SoundGun, "audio/gun3.wav"},
+    {SoundGun, "audio/gun4.wav"},               {SoundSplat, "audio/splat1.wav"},
+    {SoundSplat, "audio/splat2.wav"},           {SoundChopper, "audio/chopper1.wav"},
+};
+
+const int kDefaultVolume = 64;
+}  // namespace
+
+cAudioSystem* cAudioSystem::Instance() {
+    static cAudioSystem* instance = new cAudioSystem();
+    return instance;
+}
+
+cAudioSystem::cAudioSystem()
+    : nextSongRequested(false), music(nullptr), currentSong(0), songLabel(0.0f, 0.0f, 8), songLabelTime(0) {
+    finishedChannels.reserve(ChannelCount);
+    drainedChannels.reserve(ChannelCount);
+    songLabel.frame = 1;
+    songLabel.visible = false;
+    songLabel.SetPosition(0.0f, 230.0f);
+    for (cAudioEvent*& e : channelEvents) e = nullptr;
+}
+
+// SDL_mixer divides by its channel count when setting every channel's volume, so a closed
+// mixer (settings first made by a shut-down after a failed start-up) must not be asked.
+void cAudioSystem::SetSfxVolume(int volume) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_Volume(-1, volume);
+}
+
+void cAudioSystem::SetMusicVolume(int volume) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_VolumeMusic(volume);
+}
+
+int cAudioSystem::Open() {
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {
+        std::printf("Unable to open audio!\n");
+        return 1;
+    }
+    Mix_AllocateChannels(ChannelCount);
+    if (LoadSamples() != 0) return 1;
+    Mix_HookMusicFinished(AudioMusicFinishedHook);
+    Mix_ChannelFinished(AudioChannelFinishedHook);
+    Mix_VolumeMusic(kDefaultVolume);
+    Mix_Volume(-1, kDefaultVolume);
+    // The settings are first made here, once the mixer can take the volumes they hold.
+    cSettings* settings = cSettings::Instance();
+    currentSong = RandomInt(settings->songCount);
+    PlayNextSong();
+    return 0;
+}
+
+int cAudioSystem::Close() {
+    Mix_HaltMusic();
+    if (music) {
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    StopAllChannels();
+    for (cSampleGroup& group : sampleGroups) group.FreeAll();
+    Mix_CloseAudio();
+    // The mixer thread is gone, so the halts' reports can simply be dropped.
+    finishedChannels.clear();
+    return 0;
+}
+
+int cAudioSystem::LoadSamples() {
+    for (const SampleFile& file : kSampleFiles) {
+        if (sampleGroups[file.group].Load(file.path) != 0) return 1;
+    }
+    return 0;
+}
+
+int cAudioSystem::Update(int dt) {
+    if (nextSongRequested) PlayNextSong();
+
+    // Halting a channel runs the finished hook, which takes the audio lock: so the queue is only
+    // swapped out under the lock, and the channels are stopped once it is released.
+    SDL_LockAudio();
+    finishedChannels.swap(drainedChannels);
+    SDL_UnlockAudio();
+    for (int channel : drainedChannels) {
+        if (channel >= 0 && channel < ChannelCount) StopChannel(channel);
+    }
+    drainedChannels.clear();
+
+    for (int channel = 0; channel < ChannelCount; ++channel) UpdateChannel(channel);
+    UpdateSongLabel(dt);
+    return 0;
+}
+
+int cAudioSystem::FindFreeChannel() const {
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (!channelEvents[channel]) return channel;
+    }
+    return -1;
+}
+
+int cAudioSystem::PlayOmniPresent(int group, int variant) {
+    return Play(new cOmniPresentAudioEvent(), group, variant);
+}
+
+int cAudioSystem::PlayStationary(int group, const cVector2& position, int variant) {
+    return Play(new cStationaryAudioEvent(position), group, variant);
+}
+
+int cAudioSystem::Play(cAudioEvent* event, int group, int variant) {
+    int channel = FindFreeChannel();
+    if (channel < 0 || group < 0 || group >= SoundGroupCount) {
+        delete event;
+        return -1;
+    }
+    const cSampleGroup& samples = sampleGroups[group];
+    event->chunk = variant < 0 ? samples.GetRandom() : samples.Get(variant);
+    // A slot whose sound never started would get no finished report and stay busy until the
+    // end of the battle, so it is given back at once.
+    if (!event->chunk || Mix_PlayChannelTimed(channel, event->chunk, 0, -1) < 0) {
+        delete event;
+        return -1;
+    }
+    channelEvents[channel] = event;
+    UpdateChannel(channel);
+    return channel;
+}
+
+void cAudioSystem::UpdateChannel(int channel) {
+    const cAudioEvent* event = channelEvents[channel];
+    if (!event) return;
+    cVector2 listener(0.0f, 0.0f);
+    cBattle* battle = cBattle::Instance();
+    if (battle->active) listener = battle->GetListenerPosition();
+    Mix_SetPanning(channel, static_cast<Uint8>(event->GetLeftVolume(listener)),
+                   static_cast<Uint8>(event->GetRightVolume(listener)));
+    Mix_SetDistance(channel, static_cast<Uint8>(event->GetDistance(listener)));
+}
+
+void cAudioSystem::StopChannel(int channel) {
+    // 255, 255 and distance 0 take the position effects off the channel.
+    Mix_SetPanning(channel, 255, 255);
+    Mix_SetDistance(channel, 0);
+    Mix_HaltChannel(channel);
+    delete channelEvents[channel];
+    channelEvents[channel] = nullptr;
+    // The halt reported this channel as finished; left queued, that report would stop the next
+    // effect to take the channel before the following update.
+    SDL_LockAudio();
+    finishedChannels.erase(std::remove(finishedChannels.begin(), finishedChannels.end(), channel),
+                           finishedChannels.end());
+    SDL_UnlockAudio();
+}
+
+void cAudioSystem::StopAllChannels() {
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (channelEvents[channel]) StopChannel(channel);
+    }
+}
+
+// Runs on the mixer thread with the audio lock held, and on the main thread inside
+// Mix_HaltChannel, which holds the same lock.
+void AudioChannelFinishedHook(int channel) { cAudioSystem::Instance()->finishedChannels.push_back(channel); }

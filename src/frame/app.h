@@ -1,0 +1,49 @@
+// The application record: start-up, the main loop and shut-down.
+#ifndef ROTORFRONT_FRAME_APP_H
+#define ROTORFRONT_FRAME_APP_H
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "battle/world/battle.h"
+#include "frontend/frontend.h"
+
+class cLabel;
+
+class cApp {
+public:
+    cApp();
+    ~cApp();
+
+    int Init();
+    int Run();
+    int Shutdown();
+    int32_t Tick();
+
+    // One pass of the main loop after the buttons were polled, given its frame time.
+    // Returns true when the loop is to end. The loop itself adds only polling and the clock.
+    bool Pass(int dt);
+    void BeginLoop();  // what the loop does before its first pass
+    void EndLoop();    // and after its last
+
+    int inBattle;
+    cBattle battle;
+    cFrontend frontend;
+    SDL_Surface* screen;
+    uint32_t lastTicks;
+    bool volumeKeyLatch;
+    int32_t volumeKeyTime;
+    bool songKeyLatch;
+    int32_t songKeyTime;
+#ifdef ROTORFRONT_DIAG
+    cLabel* fpsLabel;
+#endif
+
+private:
+    void VolumeRule(int dt);
+    void NextSongRule(int dt);
+    bool quit;
+};
+
+#endif

@@ -1,0 +1,39 @@
+// The screen and its eleven draw layers. The display draws what is on its layers but owns none
+// of it: every renderable adds itself when built and takes itself out when destroyed.
+#ifndef ROTORFRONT_FRAME_DISPLAY_H
+#define ROTORFRONT_FRAME_DISPLAY_H
+
+#include <SDL.h>
+
+#include <list>
+
+class cRenderable;
+
+enum DrawLayer {
+    LayerCount = 11,
+    NoLayer = 11,  // only while a renderable's constructor runs
+};
+
+class cDisplay {
+public:
+    static cDisplay* Instance();
+
+    int Init(SDL_Surface* screen);
+    // Clears to black, draws layers 0..10 in insertion order, flips.
+    int Render(float camX, float camY);
+    void Add(cRenderable* object, int layer);
+    void Remove(cRenderable* object, int layer);
+    int ClearLayers();
+
+    SDL_Surface* screen;
+    SDL_Rect clearRect;
+    std::list<cRenderable*> layers[LayerCount];
+    // Desktop stand-in for the handheld's vertical-blank wait at each flip; the program
+    // entry turns it on, tests that render directly leave it off.
+    bool pacedFlip;
+
+private:
+    cDisplay();
+};
+
+#endif

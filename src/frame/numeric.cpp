@@ -1,0 +1,19 @@
+#include "frame/numeric.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
+void SeedRandom() { std::srand(SDL_GetTicks()); }
+
+int RandomInt(int n) {
+    if (n == 0) return 0;  // no number is drawn, so a seeded sequence stays in step
+    int r = std::rand() % n;
+    if (r >= n) r = n - 1;
+    return r;
+}
+
+float RandomFloat(float max) {
+    const float scale = 1.0f / 2147483648.0f;
+    float product = static_cast<float>(std::rand()) * max;
+    return product * scale;
+}

@@ -1,0 +1,22 @@
+// Small numeric helpers whose tie rules and formulas the game's behaviour depends on.
+#ifndef ROTORFRONT_FRAME_NUMERIC_H
+#define ROTORFRONT_FRAME_NUMERIC_H
+
+// On a tie Min and Max return the second operand; callers may rely on which reference comes back.
+inline const int& Min(const int& a, const int& b) { return a < b ? a : b; }
+inline const int& Max(const int& a, const int& b) { return a > b ? a : b; }
+inline const int& Clamp(const int& lo, const int& v, const int& hi) { return Max(lo, Min(v, hi)); }
+inline const float& Min(const float& a, const float& b) { return a < b ? a : b; }
+inline const float& Max(const float& a, const float& b) { return a > b ? a : b; }
+inline const float& Clamp(const float& lo, const float& v, const float& hi) { return Max(lo, Min(v, hi)); }
+inline float Abs(const float& v) { return v < 0 ? -v : v; }
+
+// Speeds and offsets are written for team 0, which advances to the right.
+inline float NegIf(int team, const float& v) { return team == 0 ? v : -v; }
+inline int OtherTeam(int team) { return team == 0 ? 1 : (team == 1 ? 0 : 2); }
+
+void SeedRandom();
+int RandomInt(int n);
+float RandomFloat(float max);
+
+#endif

@@ -1,0 +1,210 @@
+#include "frame/renderable.h"
+
+#include "battle/world/battle.h"
+#include "frame/display.h"
+#include "frame/numeric.h"
+
+cRenderable::cRenderable(int startLayer, ImageGroupId group, float x, float y, int startFrame)
+    : imageGroup(nullptr), frame(0), visible(true), layer(NoLayer) {
+    Build(startLayer, &cImageBank::Instance()->groups[group], x, y, startFrame);
+}
+
+cRenderable::cRenderable(int startLayer, cImageGroup* group, float x, float y, int startFrame)
+    : imageGroup(nullptr), frame(0), visible(true), layer(NoLayer) {
+    Build(startLayer, group, x, y, startFrame);
+}
+
+cRenderable::cRenderable(int startLayer, int team, TeamImageKind kind, float x, float y, int startFrame)
+    : imageGroup(nullptr), frame(0), visible(true), layer(NoLayer) {
+    Build(startLayer, &cImageBank::Instance()->teamGroups[team][kind], x, y, startFrame);
+}
+
+void cRenderable::Build(int startLayer, cImageGroup* group, float x, float y, int startFrame) {
+    SetLayer(startLayer);
+    imageGroup = group;
+    SetPosition(x, y);
+    frame = startFrame;
+}
+
+cRenderable::~cRenderable() {
+    if (layer != NoLayer) cDisplay::Instance()->Remove(this, layer);
+}
+
+SDL_Surface* cRenderable::CurrentImage() const { return imageGroup ? imageGroup->GetImage(frame) : nullptr; }
+
+void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
+    if (!(position.x + static_cast<float>(GetWidth()) > camX && position.x < camX + static_cast<float>(dst->w)))
+        return;
+    if (!imageGroup) return;
+    imageGroup->Blit(frame, dst, static_cast<int>(position.x - camX), static_cast<int>(position.y - camY));
+}
+
+int cRenderable::Update(int dt) {
+    float t = static_cast<float>(dt);
+    Move(velocity.x * t, velocity.y * t);
+    return 0;
+}
+
+int cRenderable::GetWidth() const {
+    SDL_Surface* s = CurrentImage();
+    return s ? s->w : 0;
+}
+
+int cRenderable::GetHeight() const {
+    SDL_Surface* s = CurrentImage();
+    return s ? s->h : 0;
+}
+
+void cRenderable::SetVelocity(float vx, float vy) { velocity = cVector2(vx, vy); }
+
+void cRenderable::SetVelocity(const cVector2& v) { velocity = v; }
+
+bool cRenderable::IsOpaqueAt(int px, int py) const {
+    SDL_Surface* s = CurrentImage();
+    return s ? SurfacePixelOpaque(s, px, py) : false;
+}
+
+void cRenderable::SetLayer(int newLayer) {
+    if (layer != NoLayer) cDisplay::Instance()->Remove(this, layer);
+    cDisplay::Instance()->Add(this, newLayer);
+    layer = newLayer;
+}
+
+void cRenderable::SetPosition(float x, float y) { position = cVector2(x, y); }
+
+void cRenderable::SetPosition(const cVector2& p) { position = p; }
+
+void cRenderable::Move(float dx, float dy) { position += cVector2(dx, dy); }
+
+void cRenderable::SetImageGroup(cImageGroup* group) { imageGroup = group; }
+
+void cRenderable::KeepInsideWorld(float& overX, float& overY) {
+    const cMap& map = cBattle::Instance()->GetMap();
+    int w = GetWidth(), h = GetHeight();
+    float x = position.x, y = position.y;
+    // The far-side overshoots are the old coordinate negated, not the distance past the edge:
+    // the balloon reads a negative overY as touching the top line.
+    if (x + w > map.rightEdge) {
+        overX = x + w - map.rightEdge;
+        x = static_cast<float>(map.rightEdge - w);
+    } else if (x < map.leftEdge) {
+        overX = -x;
+        x = static_cast<float>(map.leftEdge);
+    } else {
+        overX = 0.0f;
+    }
+    if (y + h > GroundLineY) {
+        overY = y + h - GroundLineY;
+        y = static_cast<float>(GroundLineY - h);
+    } else if (y < TopLineY) {
+        overY = -y;
+        y = static_cast<float>(TopLineY);
+    } else {
+        overY = 0.0f;
+    }
+    SetPosition(x, y);
+}
+
+namespace {
+
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
+PixelBox BoxOf(const cRenderable& r) {
+    PixelBox b;
+    b.x0 = static_cast<int>(r.position.x);
+    b.y0 = static_cast<int>(r.position.y);
+    b.x1 = static_cast<int>(r.position.x + static_cast<float>(r.GetWidth()) - 1.0f);
+    b.y1 = static_cast<int>(r.position.y + static_cast<float>(r.GetHeight()) - 1.0f);
+    return b;
+}
+
+}  // namespace
+
+bool cRenderable::CollidesWith(const cRenderable& other) const {
+    PixelBox a = BoxOf(*this), b = BoxOf(other);
+    if (a.x1 < b.x0 || a.x0 > b.x1 || a.y1 < b.y0 || a.y0 > b.y1) return false;
+    int xs = Max(a.x0, b.x0), xe = Min(a.x1, b.x1);
+    int ys = Max(a.y0, b.y0), ye = Min(a.y1, b.y1);
+    for (int y = ys; y <= ye; ++y) {
+        for (int x = xs; x <= xe; ++x) {
+            if (IsOpaqueAt(x - a.x0, y - a.y0) && other.IsOpaqueAt(x - b.x0, y - b.y0)) return true;
+        }
+    }
+    return false;
+}
+
+bool cRenderable::SegmentHitsBox(const cVector2& p1, const cVector2& p2, float margin) const {
+    float L = position.x - margin, R = position.x + static_cast<float>(GetWidth()) + margin;
+    float T = position.y - margin, B = position.y + static_cast<float>(GetHeight()) + margin;
+    if (p1.x == p2.x) {
+        if (!(L <= p1.x && p1.x <= R)) return false;
+        float lo = Min(p1.y, p2.y), hi = Max(p1.y, p2.y);
+        return (lo < T && T < hi) || (lo < B && B < hi);
+    }
+    if (p1.y == p2.y) {
+        if (!(T <= p1.y && p1.y <= B)) return false;
+        float lo = Min(p1.x, p2.x), hi = Max(p1.x, p2.x);
+        return (lo < L && L < hi) || (lo < R && R < hi);
+    }
+    const cVector2& a = p1.x < p2.x ? p1 : p2;
+    const cVector2& b = p1.x < p2.x ? p2 : p1;
+    float k = (b.y - a.y) / (b.x - a.x);
+    if (a.x <= L && L <= b.x) {
+        float yL = a.y + k * (L - a.x);
+        if (T <= yL && yL <= B) return true;
+    }
+    if (a.x <= R && R <= b.x) {
+        float yR = a.y + k * (R - a.x);
+        if (T <= yR && yR <= B) return true;
+    }
+    const cVector2& t = p1.y < p2.y ? p1 : p2;
+    const cVector2& u = p1.y < p2.y ? p2 : p1;
+    float j = (u.x - t.x) / (u.y - t.y);
+    if (t.y <= T && T <= u.y) {
+        float xT = t.x + j * (T - t.y);
+        if (L <= xT && xT <= R) return true;
+    }
+    if (t.y <= B && B <= u.y) {
+        float xB = t.x + j * (B - t.y);
+        if (L <= xB && xB <= R) return true;
+    }
+    return false;
+}
+
+cVector2 CentreOffset(const cRenderable& a, const cRenderable& b) {
+    cVector2 ca(a.position.x + 0.5f * static_cast<float>(a.GetWidth()),
+                a.position.y + 0.5f * static_cast<float>(a.GetHeight()));
+    cVector2 cb(b.position.x + 0.5f * static_cast<float>(b.GetWidth()),
+                b.position.y + 0.5f * static_cast<float>(b.GetHeight()));
+    return cb - ca;
+}
+
+float CentreDistance(const cRenderable& a, const cRenderable& b) { return CentreOffset(a, b).Length(); }
+
+float CentreDistanceSquared(const cRenderable& a, const cRenderable& b) {
+    return CentreOffset(a, b).LengthSquared();
+}
+
+bool SurfacePixelOpaque(SDL_Surface* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 value = 0;
+    switch (s->format->BytesPerPixel) {
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
+    case 4: value = *reinterpret_cast<const Uint32*>(p); break;
+    default: value = 0; break;
+    }
+    return value != s->format->colorkey;
+}
+
+bool RectsOverlap(SDL_Rect a, SDL_Rect b) {
+    if (b.x + b.w < a.x) return false;
+    if (b.x > a.x + a.w) return false;
+    if (b.y + b.h < a.y) return false;
+    if (b.y > a.y + a.h) return false;
+    return true;
+}

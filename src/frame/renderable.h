@@ -1,0 +1,59 @@
+// The base of everything drawn: position and velocity in float pixels, a frame of an image
+// group, a visible flag and a draw layer it joins when built and leaves when destroyed.
+#ifndef ROTORFRONT_FRAME_RENDERABLE_H
+#define ROTORFRONT_FRAME_RENDERABLE_H
+
+#include <SDL.h>
+
+#include "frame/destructible.h"
+#include "frame/image_bank.h"
+#include "frame/vector2.h"
+
+// The battlefield's ground line and the top line that nothing flies above.
+const int GroundLineY = 236;
+const int TopLineY = 20;
+
+class cRenderable : public cDestructible {
+public:
+    cRenderable(int layer, ImageGroupId group, float x, float y, int frame);
+    cRenderable(int layer, cImageGroup* group, float x, float y, int frame);
+    cRenderable(int layer, int team, TeamImageKind kind, float x, float y, int frame);
+    ~cRenderable() override;
+
+    virtual void Draw(float camX, float camY, SDL_Surface* dst);
+    // Returns 1 when the object is done and its owner should delete it.
+    virtual int Update(int dt);
+    virtual int GetWidth() const;
+    virtual int GetHeight() const;
+    virtual void SetVelocity(float vx, float vy);
+    virtual void SetVelocity(const cVector2& v);
+    virtual bool IsOpaqueAt(int px, int py) const;
+
+    void SetLayer(int newLayer);
+    void SetPosition(float x, float y);
+    void SetPosition(const cVector2& p);
+    void Move(float dx, float dy);
+    void SetImageGroup(cImageGroup* group);
+    void KeepInsideWorld(float& overX, float& overY);
+    bool CollidesWith(const cRenderable& other) const;
+    bool SegmentHitsBox(const cVector2& p1, const cVector2& p2, float margin) const;
+
+    cImageGroup* imageGroup;
+    cVector2 position;
+    cVector2 velocity;
+    int frame;
+    bool visible;
+    int layer;
+
+private:
+    void Build(int startLayer, cImageGroup* group, float x, float y, int startFrame);
+    SDL_Surface* CurrentImage() const;
+};
+
+cVector2 CentreOffset(const cRenderable& a, const cRenderable& b);
+float CentreDistance(const cRenderable& a, const cRenderable& b);
+float CentreDistanceSquared(const cRenderable& a, const cRenderable& b);
+bool SurfacePixelOpaque(SDL_Surface* s, int x, int y);
+bool RectsOverlap(SDL_Rect a, SDL_Rect b);
+
+#endif

@@ -1,0 +1,104 @@
+#include "frame/settings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <limits>
+#include <string>
+
+#include "audio/audio_system.h"
+#include "frame/numeric.h"
+
+namespace {
+const char* kOptionsFile = "options.opt";
+const char* kOptionsTemp = "options.opt.tmp";
+const char* kSongsFile = "songs.opt";
+}  // namespace
+
+cSettings* cSettings::Instance() {
+    static cSettings* instance = new cSettings();
+    return instance;
+}
+
+cSettings::cSettings()
+    : demoMode(0), userTeam(0), difficulty(0), startLives(3), map(0), mapCount(5), sfxVolume(8),
+      musicVolume(8), songCount(0), shrapnel(0) {
+    SetSfxVolume(8);
+    SetMusicVolume(8);
+    Load();
+}
+
+void cSettings::SetSfxVolume(int level) {
+    sfxVolume = Clamp(0, level, 15);
+    cAudioSystem::Instance()->SetSfxVolume(sfxVolume * 8);
+}
+
+void cSettings::SetMusicVolume(int level) {
+    musicVolume = Clamp(0, level, 15);
+    cAudioSystem::Instance()->SetMusicVolume(musicVolume * 8);
+}
+
+int cSettings::Load() {
+    std::ifstream options(kOptionsFile);
+    if (!options) return 1;
+    LoadOptions(options);
+    options.close();
+    LoadSongs();
+    return 0;
+}
+
+// Each value lands only when it was read: the first value that fails leaves it and every later
+// field at its default. The fields that index tables take their default when out of range.
+void cSettings::LoadOptions(std::istream& in) {
+    int v = 0;
+    if (!(in >> v)) return;
+    userTeam = (v == 0 || v == 1) ? v : 0;
+    if (!(in >> v)) return;
+    difficulty = (v >= 0 && v <= 2) ? v : 0;
+    if (!(in >> v)) return;
+    shrapnel = (v == 0 || v == 1) ? v : 0;
+    if (!(in >> v)) return;
+    startLives = v;
+    if (!(in >> v)) return;
+    map = v;
+    if (!(in >> v)) return;
+    mapCount = v;
+    if (!(in >> v)) return;
+    SetSfxVolume(v);
+    if (!(in >> v)) return;
+    SetMusicVolume(v);
+}
+
+void cSettings::LoadSongs() {
+    std::ifstream in(kSongsFile);
+    int count = 0;
+    if (!(in >> count)) return;
+    songCount = count > MaxSongs ? MaxSongs : count;
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (int i = 0; i < songCount; ++i) {
+        cSong song;
+        std::getline(in, song.file);
+        while (!song.file.empty() && song.file.back() == '\r') song.file.pop_back();
+        std::getline(in, song.text2);
+        std::getline(in, song.text3);
+        songs.push_back(song);
+    }
+}
+
+// Written beside the old file and renamed over it, so a failed write never leaves a player
+// with an empty or half-written options file.
+int cSettings::WriteOptions() {
+    FILE* f = std::fopen(kOptionsTemp, "w");
+    if (!f) return 1;
+    const int values[] = {userTeam, difficulty, shrapnel, startLives, map, mapCount, sfxVolume, musicVolume};
+    bool ok = true;
+    for (int value : values) {
+        if (std::fprintf(f, "%d\n", value) < 0 || std::fflush(f) != 0) ok = false;
+    }
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok || std::rename(kOptionsTemp, kOptionsFile) != 0) {
+        std::remove(kOptionsTemp);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+// The persistent options, the two volume levels and the music playlist, read from
+// "options.opt" and "songs.opt" in the working directory.
+#ifndef ROTORFRONT_FRAME_SETTINGS_H
+#define ROTORFRONT_FRAME_SETTINGS_H
+
+#include <string>
+#include <vector>
+
+struct cSong {
+    std::string file;   // inside "audio/"
+    std::string text2;  // caption, shown after the third line
+    std::string text3;  // caption, shown first
+};
+
+class cSettings {
+public:
+    static cSettings* Instance();
+
+    int Load();
+    int WriteOptions();
+    int Save() { return WriteOptions(); }
+    void SetSfxVolume(int level);
+    void SetMusicVolume(int level);
+
+    // A hand-written "songs.opt" may claim any count; more entries than this are not read.
+    static constexpr int MaxSongs = 1000;
+
+    int demoMode;
+    int userTeam;
+    int difficulty;
+    int startLives;
+    int map;
+    int mapCount;
+    int sfxVolume;
+    int musicVolume;
+    int songCount;
+    std::vector<cSong> songs;
+    int shrapnel;
+
+private:
+    cSettings();
+    void LoadOptions(std::istream& in);
+    void LoadSongs();
+};
+
+#endif

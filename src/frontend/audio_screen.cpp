@@ -1,0 +1,63 @@
+#include "frontend/audio_screen.h"
+
+#include <cstdio>
+
+#include "audio/audio_system.h"
+#include "frame/settings.h"
+
+namespace {
+const int kMaxLevel = 15;
+}
+
+cAudioScreen::cAudioScreen() : cFrontendScreen(ItemCount), items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}} {
+    RefreshTexts();
+    for (int i = 0; i < ItemCount; ++i) {
+        items[i].SetLayer(10);
+        items[i].SetPosition(0.0f, static_cast<float>(100 + 20 * i));
+        CentreX(items[i]);
+    }
+}
+
+cAudioScreen::~cAudioScreen() {}
+
+int cAudioScreen::Update(int) { return UpdateItems(items); }
+
+void cAudioScreen::SetVisible(bool visible) { SetItemsVisible(items, visible); }
+
+int cAudioScreen::GetScreenId() const { return ScreenAudio; }
+
+int cAudioScreen::Activate(int item) {
+    if (item != ItemBack) return FlowNone;
+    return Back();
+}
+
+int cAudioScreen::Back() {
+    nextScreen = ScreenMainMenu;
+    cAudioSystem::Instance()->PlayOmniPresent(SoundBack, -1);
+    return FlowSwitchScreen;
+}
+
+int cAudioScreen::Adjust(int item, int step) {
+    cSettings* s = cSettings::Instance();
+    if (item == ItemMusicVolume) {
+        s->SetMusicVolume(StepWithin(s->musicVolume, step, 0, kMaxLevel));
+        RefreshTexts();
+    } else if (item == ItemSfxVolume) {
+        s->SetSfxVolume(StepWithin(s->sfxVolume, step, 0, kMaxLevel));
+        RefreshTexts();
+        // After the level is set, so the user hears the new one.
+        cAudioSystem::Instance()->PlayOmniPresent(SoundValueChange, -1);
+    }
+    return FlowNone;
+}
+
+void cAudioScreen::RefreshTexts() {
+    const cSettings* s = cSettings::Instance();
+    char text[100];
+    std::snprintf(text, sizeof text, "MUSIC VOLUME <%d>", s->musicVolume);
+    items[ItemMusicVolume].SetText(text);
+    std::snprintf(text, sizeof text, "SFX VOLUME <%d>", s->sfxVolume);
+    items[ItemSfxVolume].SetText(text);
+    items[ItemBack].SetText("BACK");
+    for (cLabel& item : items) CentreX(item);
+}

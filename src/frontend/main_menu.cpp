@@ -1,0 +1,80 @@
+#include "frontend/main_menu.h"
+
+#include "audio/audio_system.h"
+#include "frame/display.h"
+#include "frame/settings.h"
+
+namespace {
+
+const char* const kItemTexts[cMainMenu::ItemCount] = {"START NEW GAME", "GAME OPTIONS", "AUDIO OPTIONS", "DEMO MODE",
+                                                      "QUIT"};
+
+int ScreenWidth() {
+    SDL_Surface* screen = cDisplay::Instance()->screen;
+    return screen ? screen->w : 320;
+}
+
+}  // namespace
+
+// Everything is built on layer 8 at the origin and then moved into place.
+cMainMenu::cMainMenu()
+    : cFrontendScreen(ItemCount),
+      items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}},
+      versionLabel(0.0f, 0.0f, 8),
+      creditLabel(0.0f, 0.0f, 8),
+      contactLabel(0.0f, 0.0f, 8),
+      logo(9, ImageLogo, 0.0f, 0.0f, 0) {
+    for (int i = 0; i < ItemCount; ++i) items[i].SetText(kItemTexts[i]);
+    for (int i = 0; i < ItemCount; ++i) {
+        items[i].SetLayer(10);
+        items[i].SetPosition(0.0f, static_cast<float>(100 + 20 * i));
+        CentreX(items[i]);
+    }
+    logo.SetPosition(static_cast<float>(ScreenWidth() - logo.GetWidth()) * 0.5f, 0.0f);
+
+    // Flush left, one label height apart.
+    versionLabel.SetLayer(10);
+    versionLabel.SetText("V0.30B");
+    versionLabel.SetPosition(0.0f, 208.0f);
+    creditLabel.SetLayer(10);
+    creditLabel.SetText("MADE BY THE ROTORFRONT PROJECT");
+    creditLabel.SetPosition(0.0f, 214.0f);
+    contactLabel.SetLayer(10);
+    contactLabel.SetText("SEE THE README FOR THE CONTROLS");
+    contactLabel.SetPosition(0.0f, 220.0f);
+}
+
+cMainMenu::~cMainMenu() {}
+
+int cMainMenu::Update(int) { return UpdateItems(items); }
+
+// Only the items: the logo and the bottom lines stay up under the other screens.
+void cMainMenu::SetVisible(bool visible) { SetItemsVisible(items, visible); }
+
+int cMainMenu::GetScreenId() const { return ScreenMainMenu; }
+
+int cMainMenu::Activate(int item) {
+    cSettings* settings = cSettings::Instance();
+    switch (item) {
+    case 0:
+        settings->demoMode = 0;  // a battle after a demonstration is the user's again
+        cAudioSystem::Instance()->PlayOmniPresent(SoundConfirm, -1);
+        return FlowPlay;
+    case 1:
+        nextScreen = ScreenOptions;
+        cAudioSystem::Instance()->PlayOmniPresent(SoundConfirm, -1);
+        return FlowSwitchScreen;
+    case 2:
+        nextScreen = ScreenAudio;
+        cAudioSystem::Instance()->PlayOmniPresent(SoundConfirm, -1);
+        return FlowSwitchScreen;
+    case 3:
+        settings->demoMode = 1;
+        cAudioSystem::Instance()->PlayOmniPresent(SoundConfirm, -1);
+        return FlowPlay;
+    case 4:
+        return FlowQuit;
+    default:
+        return FlowNone;
+    }
+}

@@ -1,0 +1,108 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "audio_fixture.h"
+
+using AudioSystemTest = cAudioTest;
+
+TEST_F(AudioSystemTest, OpenLoadsSixteenChunksIntoTheTenGroups) {
+    ASSERT_EQ(audio->Open(), 0);
+    const int counts[SoundGroupCount] = {1, 1, 1, 1, 1, 3, 2, 3, 2, 1};
+    for (int g = 0; g < SoundGroupCount; ++g) EXPECT_EQ(audio->sampleGroups[g].Count(), counts[g]) << "group " << g;
+    // Cursor up and down read the same file but each own a chunk.
+    EXPECT_NE(audio->sampleGroups[SoundCursorDown].Get(0), audio->sampleGroups[SoundCursorUp].Get(0));
+}
+
+TEST_F(AudioSystemTest, OpenFailsWithoutTheNeverPlayedChopperSound) {
+    ASSERT_EQ(std::remove("audio/chopper1.wav"), 0);
+    EXPECT_EQ(audio->Open(), 1);
+    EXPECT_EQ(audio->sampleGroups[SoundSplat].Count(), 2);  // loaded before the failure, kept for Close
+    EXPECT_EQ(audio->sampleGroups[SoundChopper].Count(), 0);
+    EXPECT_EQ(audio->Close(), 0);
+    for (const cSampleGroup& g : audio->sampleGroups) EXPECT_EQ(g.Count(), 0);
+}
+
+TEST_F(AudioSystemTest, NinthEffectIsDroppedUntilAnUpdateFreesAFinishedChannel) {
+    WriteWav("audio/beep.wav", 300);
+    ASSERT_EQ(audio->Open(), 0);
+    for (int i = 0; i < cAudioSystem::ChannelCount; ++i) EXPECT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), i);
+    EXPECT_EQ(audio->PlayStationary(SoundExplosion, cVector2(10.0f, 0.0f), -1), -1);
+    EXPECT_EQ(BusyChannels(), 8);
+
+    ASSERT_TRUE(WaitFor([this] { return QueuedChannels() > 0; })) << "no effect ended on the mixer thread";
+    // Ended, but its slot stays busy until the next update.
+    EXPECT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), -1);
+    audio->Update(16);
+    int channel = audio->PlayOmniPresent(SoundConfirm, -1);
+    EXPECT_GE(channel, 0);
+    EXPECT_LT(channel, cAudioSystem::ChannelCount);
+}
+
+TEST_F(AudioSystemTest, ReportedChannelsAreFreedOnTheNextUpdateAndStrayNumbersSkipped) {
+    WriteWav("audio/beep.wav", 3000);
+    ASSERT_EQ(audio->Open(), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), i);
+    SDL_LockAudio();  // as the mixer thread reports
+    AudioChannelFinishedHook(1);
+    AudioChannelFinishedHook(8);
+    AudioChannelFinishedHook(-1);
+    SDL_UnlockAudio();
+    EXPECT_EQ(BusyChannels(), 3);
+
+    audio->Update(16);
+    EXPECT_NE(audio->channelEvents[0], nullptr);
+    EXPECT_EQ(audio->channelEvents[1], nullptr);
+    EXPECT_NE(audio->channelEvents[2], nullptr);
+    EXPECT_EQ(audio->FindFreeChannel(), 1);
+}
+
+// No sound means no finished report, so a kept slot would stay silent and busy until the battle
+// ends: every way of starting nothing gives the slot back at once.
+TEST_F(AudioSystemTest, AnEffectThatStartsNoSoundKeepsNoChannel) {
+    ASSERT_EQ(audio->Open(), 0);
+    static Uint8 oddBytes[3] = {0, 0, 0};  // not a whole stereo frame: the mixer refuses to play it
+    enum Holds { HoldsOddChunk, HoldsGoodChunk, HoldsNothing };
+    struct Case {
+        const char* what;
+        Holds holds;  // what the gun group holds
+        int variant;
+    };
+    const Case cases[] = {
+        {"the mixer refuses the chunk", HoldsOddChunk, -1},
+        {"the group has no such variant", HoldsGoodChunk, 3},
+        {"the group is empty", HoldsNothing, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cSampleGroup& guns = audio->sampleGroups[SoundGun];
+        guns.FreeAll();
+        if (c.holds == HoldsOddChunk) guns.chunks.push_back(Mix_QuickLoad_RAW(oddBytes, sizeof oddBytes));
+        if (c.holds == HoldsGoodChunk) {
+            ASSERT_EQ(guns.Load("audio/gun2.wav"), 0);
+        }
+
+        EXPECT_EQ(audio->PlayStationary(SoundGun, cVector2(50.0f, 0.0f), c.variant), -1);
+        EXPECT_EQ(BusyChannels(), 0);
+        EXPECT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), 0);
+        audio->StopAllChannels();
+    }
+}
+
+TEST_F(AudioSystemTest, StopAllChannelsFreesEveryEffectAndLeavesTheMusicPlaying) {
+    WriteWav("audio/beep.wav", 3000);
+    ASSERT_EQ(audio->Open(), 0);
+    SetPlaylist({Song("song.wav", "BAND", "TITLE", 3000)});
+    audio->PlayNextSong();
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    for (int i = 0; i < 3; ++i) audio->PlayOmniPresent(SoundConfirm, -1);
+    audio->StopAllChannels();
+    EXPECT_EQ(BusyChannels(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    // The halts were reported; the next update stops those silent channels again, harmlessly.
+    audio->Update(16);
+    EXPECT_EQ(QueuedChannels(), 0u);
+    EXPECT_EQ(BusyChannels(), 0);
+}

@@ -1,0 +1,64 @@
+// Shared plumbing of the asset generator: error reports that name a source file and line,
+// a small deterministic random generator, and explicit little-endian byte output.
+#ifndef ASSETGEN_COMMON_H
+#define ASSETGEN_COMMON_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// The first rule a source breaks; line 0 means the whole file.
+struct Diagnostic {
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+// Fills diag and returns false, so that checks read as `return Fail(diag, file, line, "...")`.
+bool Fail(Diagnostic& diag, const std::string& file, int line, const std::string& message);
+
+// xorshift32: the same sequence on every machine, unlike std::rand.
+class cRng {
+public:
+    explicit cRng(uint32_t seed) : state(seed ? seed : 0x9e3779b9u) {}
+    uint32_t Next();
+    float Unit();                       // 0 <= x < 1
+    float Signed() { return Unit() * 2.0f - 1.0f; }  // -1 <= x < 1
+private:
+    uint32_t state;
+};
+
+class cByteWriter {
+public:
+    void U8(uint8_t v) { bytes.push_back(v); }
+    void U16(uint16_t v);
+    void U32(uint32_t v);
+    void S16(int16_t v) { U16(static_cast<uint16_t>(v)); }
+    void Text(const std::string& s) { bytes.insert(bytes.end(), s.begin(), s.end()); }
+    std::vector<uint8_t> bytes;
+};
+
+bool ReadTextFile(const std::string& path, std::string& out);
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+bool WriteTextFile(const std::string& path, const std::string& text);
+bool FileExists(const std::string& path);
+bool MakeDirs(const std::string& path);  // like mkdir -p
+// Sorted names (not paths) of the regular files in dir whose names end in suffix.
+std::vector<std::string> ListFiles(const std::string& dir, const std::string& suffix);
+std::vector<std::string> SplitLines(const std::string& text);  // drops '\r' before '\n'
+
+// Each family writes its files into outDir (the game's run folder) and returns false
+// with diag filled at the first broken rule.
+bool GenerateImages(const std::string& assetsDir, const std::string& outDir, Diagnostic& diag);
+bool WriteContactSheet(const std::string& assetsDir, const std::string& outPath, Diagnostic& diag);
+bool GenerateSounds(const std::string& assetsDir, const std::string& outDir, Diagnostic& diag);
+bool GenerateSongs(const std::string& assetsDir, const std::string& outDir, Diagnostic& diag);
+bool GenerateMaps(const std::string& assetsDir, const std::string& outDir, Diagnostic& diag);
+// Only where options.opt is absent: the game rewrites it at every exit.
+bool WriteDefaultOptions(const std::string& outDir, Diagnostic& diag);
+
+}  // namespace assetgen
+
+#endif
