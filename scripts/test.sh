@@ -15,7 +15,9 @@ build() {  # folder, extra cmake arguments...
 echo "== plain build"
 build "$root/build"
 cmake --build "$root/build" -j"$jobs"
-(cd "$root/build" && ctest -j"$jobs" --output-on-failure)
+(cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
+# The real binaries under a virtual display, one at a time: key presses are timed by the clock.
+(cd "$root/build" && ctest --output-on-failure -L e2e)
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 build "$root/build-asan" -DROTORFRONT_SANITIZE=address

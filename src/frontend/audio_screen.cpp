@@ -11,11 +11,7 @@ const int kMaxLevel = 15;
 
 cAudioScreen::cAudioScreen() : cFrontendScreen(ItemCount), items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}} {
     RefreshTexts();
-    for (int i = 0; i < ItemCount; ++i) {
-        items[i].SetLayer(10);
-        items[i].SetPosition(0.0f, static_cast<float>(100 + 20 * i));
-        CentreX(items[i]);
-    }
+    PlaceItems(items, 100.0f);
 }
 
 cAudioScreen::~cAudioScreen() {}
@@ -31,11 +27,7 @@ int cAudioScreen::Activate(int item) {
     return Back();
 }
 
-int cAudioScreen::Back() {
-    nextScreen = ScreenMainMenu;
-    cAudioSystem::Instance()->PlayOmniPresent(SoundBack, -1);
-    return FlowSwitchScreen;
-}
+int cAudioScreen::Back() { return ReturnToMainMenu(); }
 
 int cAudioScreen::Adjust(int item, int step) {
     cSettings* s = cSettings::Instance();

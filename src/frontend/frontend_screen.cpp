@@ -29,6 +29,20 @@ void cFrontendScreen::MoveCursor(int step) {
     if (cursor < 0) cursor = itemCount - 1;
 }
 
+void cFrontendScreen::PlaceItems(cLabel* items, float firstY) {
+    for (int i = 0; i < itemCount; ++i) {
+        items[i].SetLayer(10);
+        items[i].SetPosition(0.0f, firstY + static_cast<float>(20 * i));
+        CentreX(items[i]);
+    }
+}
+
+int cFrontendScreen::ReturnToMainMenu() {
+    nextScreen = ScreenMainMenu;
+    cAudioSystem::Instance()->PlayOmniPresent(SoundBack, -1);
+    return FlowSwitchScreen;
+}
+
 int cFrontendScreen::StepWithin(int value, int step, long long lo, long long hi) {
     long long v = static_cast<long long>(value) + step;
     if (v > hi) v = hi;

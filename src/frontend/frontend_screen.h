@@ -39,6 +39,10 @@ protected:
     int UpdateItems(cLabel* items);
     void SetItemsVisible(cLabel* items, bool visible);
     void MoveCursor(int step);
+    // Moves the items from where they were built to layer 10, 20 pixels apart from firstY, centred.
+    void PlaceItems(cLabel* items, float firstY);
+    // The back action of the options and audio screens.
+    int ReturnToMainMenu();
     // value + step kept within lo..hi (lo wins when hi < lo), without overflowing on a
     // hand-edited value near the ends of int.
     static int StepWithin(int value, int step, long long lo, long long hi);

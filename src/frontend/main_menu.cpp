@@ -25,11 +25,7 @@ cMainMenu::cMainMenu()
       contactLabel(0.0f, 0.0f, 8),
       logo(9, ImageLogo, 0.0f, 0.0f, 0) {
     for (int i = 0; i < ItemCount; ++i) items[i].SetText(kItemTexts[i]);
-    for (int i = 0; i < ItemCount; ++i) {
-        items[i].SetLayer(10);
-        items[i].SetPosition(0.0f, static_cast<float>(100 + 20 * i));
-        CentreX(items[i]);
-    }
+    PlaceItems(items, 100.0f);
     logo.SetPosition(static_cast<float>(ScreenWidth() - logo.GetWidth()) * 0.5f, 0.0f);
 
     // Flush left, one label height apart.

@@ -25,11 +25,7 @@ cOptionsScreen::cOptionsScreen()
     : cFrontendScreen(ItemCount),
       items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}} {
     RefreshTexts();
-    for (int i = 0; i < ItemCount; ++i) {
-        items[i].SetLayer(10);
-        items[i].SetPosition(0.0f, static_cast<float>(90 + 20 * i));
-        CentreX(items[i]);
-    }
+    PlaceItems(items, 90.0f);
 }
 
 cOptionsScreen::~cOptionsScreen() {}
@@ -45,11 +41,7 @@ int cOptionsScreen::Activate(int item) {
     return Back();
 }
 
-int cOptionsScreen::Back() {
-    nextScreen = ScreenMainMenu;
-    cAudioSystem::Instance()->PlayOmniPresent(SoundBack, -1);
-    return FlowSwitchScreen;
-}
+int cOptionsScreen::Back() { return ReturnToMainMenu(); }
 
 int cOptionsScreen::Adjust(int item, int step) {
     cSettings* s = cSettings::Instance();

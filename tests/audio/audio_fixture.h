@@ -18,7 +18,6 @@
 class cAudioTest : public cSdlTest {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed, whoever runs the test
         cSdlTest::SetUp();
         WriteAllSounds();
         // The audio system outlives a test when several run in one process.

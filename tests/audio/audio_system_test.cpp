@@ -58,6 +58,20 @@ TEST_F(AudioSystemTest, ReportedChannelsAreFreedOnTheNextUpdateAndStrayNumbersSk
     EXPECT_EQ(audio->FindFreeChannel(), 1);
 }
 
+// Halting a playing channel reports it as finished; that report must not stop the effect that
+// takes the channel before the next update (a menu click right after a battle's effects stop).
+TEST_F(AudioSystemTest, AHaltsReportDoesNotStopTheNextEffectOnThatChannel) {
+    WriteWav("audio/beep.wav", 3000);
+    ASSERT_EQ(audio->Open(), 0);
+    ASSERT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), 0);
+    audio->StopAllChannels();
+    EXPECT_EQ(QueuedChannels(), 0u);
+    ASSERT_EQ(audio->PlayOmniPresent(SoundConfirm, -1), 0);
+    audio->Update(16);
+    EXPECT_NE(audio->channelEvents[0], nullptr);
+    EXPECT_EQ(Mix_Playing(0), 1);
+}
+
 // No sound means no finished report, so a kept slot would stay silent and busy until the battle
 // ends: every way of starting nothing gives the slot back at once.
 TEST_F(AudioSystemTest, AnEffectThatStartsNoSoundKeepsNoChannel) {

@@ -6,7 +6,6 @@ region() { convert "$ARTIFACTS/$1.png" -crop 48x6+200+20 +repage -depth 8 rgb:- 
 for binary in "$GAME" "$GAME_DIAG"; do
   fresh_run_folder
   launch "$binary"
-  sleep 0.5
   name="main_menu_$(basename "$binary")"
   screenshot "$name"
   press Up Return  # QUIT

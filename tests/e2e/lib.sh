@@ -15,7 +15,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$GAME_PID" ]; then
+    import -window root -crop 320x240+0+0 +repage "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    kill -0 "$GAME_PID" 2>/dev/null || echo "the game is no longer running" >&2
+  fi
+  [ -s "$WORK/stdout" ] && sed 's/^/game stdout: /' "$WORK/stdout" >&2
+  [ -s "$WORK/stderr" ] && sed 's/^/game stderr: /' "$WORK/stderr" >&2
+  exit 1
+}
 
 start_display() {
   local n
@@ -48,14 +57,26 @@ launch() {  # binary
     sleep 0.1
   done
   xdotool mousemove 100 100
-  sleep 0.5
+  wait_for_menu
 }
 
-# A press held for a few frames, so the game's 60 Hz poll sees it.
+# Start-up loads every image and sound first; keys pressed before the menu shows are lost.
+wait_for_menu() {
+  local lit
+  for _ in $(seq 1 200); do
+    lit=$(import -window root -crop 120x6+100+100 +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+    [ "$lit" != "0" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "the main menu did not appear"
+}
+
+# A press held for a few frames, so the game's 60 Hz poll sees it, and released before the
+# menus' 200 ms repeat acts a second time.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"; sleep 0.12; xdotool keyup "$key"; sleep 0.25
+    xdotool keydown "$key"; sleep 0.1; xdotool keyup "$key"; sleep 0.3
   done
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common.h"
+#include "scratch_dir.h"
 #include "synth_recipe.h"
 #include "wav_writer.h"
 
@@ -48,11 +49,6 @@ cWavInfo ReadWav(const std::string& path) {
     return w;
 }
 
-std::string MakeTempDir() {
-    char tmpl[] = "/tmp/assetgen_out_XXXXXX";
-    return mkdtemp(tmpl) ? std::string(tmpl) : std::string();
-}
-
 bool GenerateAudioAndMaps(const std::string& out, Diagnostic& diag) {
     MakeDirs(out + "/audio");
     MakeDirs(out + "/maps");
@@ -63,16 +59,22 @@ bool GenerateAudioAndMaps(const std::string& out, Diagnostic& diag) {
 class AudioMapAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = MakeTempDir();
+        scratch = new cScratchDir("out");
+        dir = scratch->path;
         Diagnostic diag;
         generated = GenerateAudioAndMaps(dir, diag);
         if (!generated) report = diag.file + ":" + std::to_string(diag.line) + ": " + diag.message;
     }
-    static void TearDownTestSuite() { std::system(("rm -rf " + dir).c_str()); }
+    static void TearDownTestSuite() {
+        delete scratch;
+        scratch = nullptr;
+    }
     void SetUp() override { ASSERT_TRUE(generated) << report; }
+    static cScratchDir* scratch;
     static std::string dir, report;
     static bool generated;
 };
+cScratchDir* AudioMapAssets::scratch = nullptr;
 std::string AudioMapAssets::dir, AudioMapAssets::report;
 bool AudioMapAssets::generated = false;
 
@@ -177,7 +179,8 @@ TEST_F(AudioMapAssets, FiveMapsInTheGameFormatAreFairAndWithinLimits) {
 }
 
 TEST_F(AudioMapAssets, TwoRunsWriteIdenticalBytes) {
-    const std::string again = MakeTempDir();
+    cScratchDir scratchAgain("again");
+    const std::string again = scratchAgain.path;
     Diagnostic diag;
     ASSERT_TRUE(GenerateAudioAndMaps(again, diag)) << diag.message;
     std::vector<std::string> files = {"songs.opt"};
@@ -190,7 +193,6 @@ TEST_F(AudioMapAssets, TwoRunsWriteIdenticalBytes) {
         ASSERT_TRUE(ReadTextFile(again + "/" + f, b)) << f;
         EXPECT_TRUE(a == b) << f;
     }
-    std::system(("rm -rf " + again).c_str());
 }
 
 TEST(WavBytes, TinySoundHasTheExactHeader) {

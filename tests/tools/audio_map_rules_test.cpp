@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common.h"
+#include "scratch_dir.h"
 #include "map_source.h"
 #include "score.h"
 #include "synth_recipe.h"
@@ -152,9 +153,9 @@ TEST(GoodSources, FixturesThatKeepTheRulesPass) {
 
 // The per-sound limits live in the generator: a gun that rings too long is refused in its file.
 TEST(GenerateSounds, RefusesAGunThatIsTooLong) {
-    char tmpl[] = "/tmp/assetgen_rules_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string root = tmpl;
+    cScratchDir scratch("rules");
+    ASSERT_FALSE(scratch.path.empty());
+    const std::string root = scratch.path;
     ASSERT_TRUE(MakeDirs(root + "/assets/sounds"));
     ASSERT_TRUE(MakeDirs(root + "/out/audio"));
     for (const std::string& name : ListFiles(std::string(ROTORFRONT_ASSETS_DIR) + "/sounds", ".txt")) {
@@ -167,7 +168,6 @@ TEST(GenerateSounds, RefusesAGunThatIsTooLong) {
     EXPECT_FALSE(GenerateSounds(root + "/assets", root + "/out", diag));
     EXPECT_EQ(diag.file, root + "/assets/sounds/gun3.txt");
     EXPECT_EQ(diag.line, 2);
-    std::system(("rm -rf " + root).c_str());
 }
 
 }  // namespace

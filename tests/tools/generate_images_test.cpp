@@ -35,14 +35,21 @@ std::vector<std::string> ExpectedNames() {
 class RealAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        out = imagetest::MakeTempDir("real");
+        scratch = new cScratchDir("real");
+        out = scratch->path;
         ok = GenerateImages(ROTORFRONT_ASSETS_DIR, out, diag);
     }
+    static void TearDownTestSuite() {
+        delete scratch;
+        scratch = nullptr;
+    }
     static cImage Load(const std::string& name) { return imagetest::ReadBmp(out + "/images/" + name + ".bmp"); }
+    static cScratchDir* scratch;
     static std::string out;
     static bool ok;
     static Diagnostic diag;
 };
+cScratchDir* RealAssets::scratch = nullptr;
 std::string RealAssets::out;
 bool RealAssets::ok = false;
 Diagnostic RealAssets::diag;
@@ -124,7 +131,8 @@ TEST_F(RealAssets, EveryFontGlyphButTheSpaceHasInk) {
 }
 
 TEST(ImageDeterminism, TwoRunsWriteIdenticalBytes) {
-    std::string a = imagetest::MakeTempDir("det_a"), b = imagetest::MakeTempDir("det_b");
+    cScratchDir scratchA("det_a"), scratchB("det_b");
+    const std::string a = scratchA.path, b = scratchB.path;
     Diagnostic diag;
     ASSERT_TRUE(GenerateImages(ROTORFRONT_ASSETS_DIR, a, diag)) << diag.file << ":" << diag.line << ": " << diag.message;
     ASSERT_TRUE(GenerateImages(ROTORFRONT_ASSETS_DIR, b, diag)) << diag.message;

@@ -41,7 +41,8 @@ class ImageRules : public ::testing::TestWithParam<cRuleCase> {};
 
 TEST_P(ImageRules, FailureNamesTheFileAndLine) {
     const cRuleCase& c = GetParam();
-    std::string root = imagetest::MakeTempDir("rules");
+    cScratchDir scratch("rules");
+    const std::string root = scratch.path;
     ASSERT_FALSE(root.empty());
     ASSERT_TRUE(MakeDirs(root + "/assets/images") && MakeDirs(root + "/assets/font"));
     std::string bad = c.file;

@@ -9,17 +9,9 @@
 
 #include "bmp.h"
 #include "common.h"
+#include "scratch_dir.h"
 
 namespace imagetest {
-
-// A new empty folder under the test temp dir.
-inline std::string MakeTempDir(const std::string& tag) {
-    std::string pattern = "/tmp/assetgen_" + tag + "_XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char* dir = mkdtemp(buf.data());
-    return dir ? dir : "";
-}
 
 inline uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);

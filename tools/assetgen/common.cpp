@@ -109,6 +109,22 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    for (char c : line) {
+        if (c == '#' && cur.empty()) break;  // a comment starts a word; F#4 is a note
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (!cur.empty()) words.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) words.push_back(cur);
+    return words;
+}
+
 bool WriteDefaultOptions(const std::string& outDir, Diagnostic& diag) {
     std::string path = outDir + "/options.opt";
     if (FileExists(path)) return true;

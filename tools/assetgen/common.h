@@ -48,6 +48,8 @@ bool MakeDirs(const std::string& path);  // like mkdir -p
 // Sorted names (not paths) of the regular files in dir whose names end in suffix.
 std::vector<std::string> ListFiles(const std::string& dir, const std::string& suffix);
 std::vector<std::string> SplitLines(const std::string& text);  // drops '\r' before '\n'
+// Words split at blanks; a word that starts with '#' begins a comment (so F#4 stays a note).
+std::vector<std::string> SplitWords(const std::string& line);
 
 // Each family writes its files into outDir (the game's run folder) and returns false
 // with diag filled at the first broken rule.

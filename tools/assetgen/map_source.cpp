@@ -16,22 +16,6 @@ const int kEndMargin = 300;   // clear of the landing pads and the units bought 
 const int kMinSpacing = 40;
 const size_t kMaxName = 53;   // one screen line
 
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::string cur;
-    for (char c : line) {
-        if (c == '#' && cur.empty()) break;  // a comment starts a word; F#4 is a note
-        if (c == ' ' || c == '\t' || c == '\r') {
-            if (!cur.empty()) words.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) words.push_back(cur);
-    return words;
-}
-
 bool ParseInt(const std::string& w, int& out) {
     if (w.empty()) return false;
     char* end = nullptr;
@@ -53,7 +37,7 @@ public:
         std::vector<std::string> lines = SplitLines(text);
         for (size_t n = 0; n < lines.size(); ++n) {
             line = static_cast<int>(n) + 1;
-            std::vector<std::string> w = Words(lines[n]);
+            std::vector<std::string> w = SplitWords(lines[n]);
             if (w.empty()) continue;
             if (!Line(lines[n], w)) return false;
         }

@@ -169,22 +169,6 @@ bool InRange(float v, float lo, float hi, const char* what, std::string& error) 
 
 }  // namespace
 
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::string cur;
-    for (char c : line) {
-        if (c == '#' && cur.empty()) break;  // a comment starts a word; F#4 is a note
-        if (c == ' ' || c == '\t' || c == '\r') {
-            if (!cur.empty()) words.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) words.push_back(cur);
-    return words;
-}
-
 bool ParseFloat(const std::string& word, float& out) {
     if (word.empty()) return false;
     char* end = nullptr;

@@ -57,7 +57,6 @@ struct cLayerSpec {
 };
 
 // Words of a source line, without the comment that a word starting with '#' begins.
-std::vector<std::string> SplitWords(const std::string& line);
 bool ParseFloat(const std::string& word, float& out);
 bool ParseWave(const std::string& word, Wave& out);
 
