@@ -13,7 +13,7 @@ build() {  # folder, extra cmake arguments...
 }
 
 echo "== plain build"
-build "$root/build"
+build "$root/build" -DROTORFRONT_BENCH=ON
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
 # The real binaries under a virtual display, one at a time: key presses are timed by the clock.

@@ -77,22 +77,22 @@ private:
 // Zero-delay state-variable filter: stays stable with its cut-off swept close to Nyquist.
 class cFilterState {
 public:
-    explicit cFilterState(const cFilterSpec& s) : spec(s) {}
+    explicit cFilterState(const cFilterParams& s) : params(s) {}
     void SetCutoff(float hz) {
         float limit = 0.45f * kSampleRate;
         if (hz > limit) hz = limit;
-        if (spec.kind == FilterKind::OnePole) {
+        if (params.kind == FilterKind::OnePole) {
             a = 1.0f - static_cast<float>(std::exp(-2.0 * 3.14159265358979 * hz / kSampleRate));
             return;
         }
         g = static_cast<float>(std::tan(3.14159265358979 * hz / kSampleRate));
-        k = 1.0f / spec.q;
+        k = 1.0f / params.q;
         a1 = 1.0f / (1.0f + g * (g + k));
         a2 = g * a1;
         a3 = g * a2;
     }
     float Process(float v0) {
-        if (spec.kind == FilterKind::OnePole) {
+        if (params.kind == FilterKind::OnePole) {
             y += a * (v0 - y);
             return y;
         }
@@ -101,11 +101,11 @@ public:
         float v2 = ic2 + a2 * ic1 + a3 * v3;
         ic1 = 2.0f * v1 - ic1;
         ic2 = 2.0f * v2 - ic2;
-        if (spec.kind == FilterKind::LowPass) return v2;
-        if (spec.kind == FilterKind::BandPass) return v1 * k;
+        if (params.kind == FilterKind::LowPass) return v2;
+        if (params.kind == FilterKind::BandPass) return v1 * k;
         return v0 - k * v1 - v2;
     }
-    cFilterSpec spec;
+    cFilterParams params;
     cGlideState glide;
 private:
     float g = 0, k = 1, a1 = 0, a2 = 0, a3 = 0, ic1 = 0, ic2 = 0, a = 1, y = 0;
@@ -202,7 +202,7 @@ KeyResult ApplyLayerKey(const std::vector<std::string>& w, cLayerSpec& l, std::s
         return KeyResult::Ok;
     }
     if (key == "lowpass" || key == "highpass" || key == "bandpass" || key == "onepole") {
-        cFilterSpec f;
+        cFilterParams f;
         f.kind = key == "lowpass" ? FilterKind::LowPass
                : key == "highpass" ? FilterKind::HighPass
                : key == "bandpass" ? FilterKind::BandPass : FilterKind::OnePole;
@@ -306,7 +306,7 @@ void RenderLayer(const cLayerSpec& l, float pitch, float gate, float velocity, u
     float noteFreq = pitch * l.ratio * static_cast<float>(std::pow(2.0, l.detuneCents / 1200.0));
     if (l.fixedPitch) freq.Init(l.freq, span);
     std::vector<cFilterState> filters;
-    for (const cFilterSpec& f : l.filters) {
+    for (const cFilterParams& f : l.filters) {
         filters.emplace_back(f);
         filters.back().glide.Init(f.cutoff, span);
     }

@@ -29,7 +29,7 @@ struct cGlide {
     float time = 0.0f;
 };
 
-struct cFilterSpec {
+struct cFilterParams {
     FilterKind kind = FilterKind::LowPass;
     cGlide cutoff;
     float q = 0.707f;
@@ -50,7 +50,7 @@ struct cLayerSpec {
     EnvKind env = EnvKind::Adsr;
     float attack = 0.002f, decay = 0.05f, sustain = 1.0f, release = 0.02f;
     float expDecay = 0.2f;     // time constant of EnvKind::Exp
-    std::vector<cFilterSpec> filters;
+    std::vector<cFilterParams> filters;
     float vibratoRate = 0.0f, vibratoCents = 0.0f;
     float tremoloRate = 0.0f, tremoloDepth = 0.0f;
     float drive = 0.0f;        // soft saturation after the filters, 0 = clean
