@@ -50,6 +50,18 @@ std::vector<std::string> ListFiles(const std::string& dir, const std::string& su
 std::vector<std::string> SplitLines(const std::string& text);  // drops '\r' before '\n'
 // Words split at blanks; a word that starts with '#' begins a comment (so F#4 stays a note).
 std::vector<std::string> SplitWords(const std::string& line);
+// Hands visit(line text, its words) every line that has words, with `line` set to its number
+// from 1 so that errors can name it; stops at the first line that visit refuses.
+template <typename Visit>
+bool ForEachWordLine(const std::string& text, int& line, Visit visit) {
+    std::vector<std::string> lines = SplitLines(text);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        line = static_cast<int>(n) + 1;
+        std::vector<std::string> words = SplitWords(lines[n]);
+        if (!words.empty() && !visit(lines[n], words)) return false;
+    }
+    return true;
+}
 
 // Each family writes its files into outDir (the game's run folder) and returns false
 // with diag filled at the first broken rule.

@@ -34,14 +34,8 @@ public:
     cMapParser(const std::string& f, cMapSource& m, Diagnostic& d) : file(f), map(m), diag(d) {}
 
     bool Parse(const std::string& text) {
-        std::vector<std::string> lines = SplitLines(text);
-        for (size_t n = 0; n < lines.size(); ++n) {
-            line = static_cast<int>(n) + 1;
-            std::vector<std::string> w = SplitWords(lines[n]);
-            if (w.empty()) continue;
-            if (!Line(lines[n], w)) return false;
-        }
-        return Finish();
+        auto visit = [this](const std::string& l, const std::vector<std::string>& w) { return Line(l, w); };
+        return ForEachWordLine(text, line, visit) && Finish();
     }
 
 private:

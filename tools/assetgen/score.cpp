@@ -55,13 +55,8 @@ public:
     cScoreParser(const std::string& f, cScore& s, Diagnostic& d) : file(f), score(s), diag(d) {}
 
     bool Parse(const std::string& text) {
-        std::vector<std::string> lines = SplitLines(text);
-        for (size_t n = 0; n < lines.size(); ++n) {
-            line = static_cast<int>(n) + 1;
-            std::vector<std::string> w = SplitWords(lines[n]);
-            if (w.empty()) continue;
-            if (!Line(lines[n], w)) return false;
-        }
+        auto visit = [this](const std::string& l, const std::vector<std::string>& w) { return Line(l, w); };
+        if (!ForEachWordLine(text, line, visit)) return false;
         line = 0;
         return EndPattern() && Finish();
     }
