@@ -46,15 +46,9 @@ cAudioSystem::cAudioSystem()
     for (cAudioEvent*& e : channelEvents) e = nullptr;
 }
 
-// SDL_mixer divides by its channel count when setting every channel's volume, so a closed
-// mixer (settings first made by a shut-down after a failed start-up) must not be asked.
-void cAudioSystem::SetSfxVolume(int volume) {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_Volume(-1, volume);
-}
+void cAudioSystem::SetSfxVolume(int volume) { Mix_Volume(-1, volume); }
 
-void cAudioSystem::SetMusicVolume(int volume) {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_VolumeMusic(volume);
-}
+void cAudioSystem::SetMusicVolume(int volume) { Mix_VolumeMusic(volume); }
 
 int cAudioSystem::Open() {
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {

@@ -31,8 +31,8 @@ protected:
 
     void TearDown() override {
         cBattle::Instance()->active = false;
-        // The next test's Open must not start a song from this test's folder. The settings are
-        // only touched while the mixer is open, which their volume setters need.
+        // The next test's Open must not start a song from this test's folder. As in the game, the
+        // settings are first made by an open mixer.
         if (Mix_QuerySpec(nullptr, nullptr, nullptr)) SetPlaylist({});
         audio->Close();  // before the folder goes: a loaded song keeps its file open
         cSdlTest::TearDown();
