@@ -1,18 +1,12 @@
 #include "frontend/main_menu.h"
 
 #include "audio/audio_system.h"
-#include "frame/display.h"
 #include "frame/settings.h"
 
 namespace {
 
 const char* const kItemTexts[cMainMenu::ItemCount] = {"START NEW GAME", "GAME OPTIONS", "AUDIO OPTIONS", "DEMO MODE",
                                                       "QUIT"};
-
-int ScreenWidth() {
-    SDL_Surface* screen = cDisplay::Instance()->screen;
-    return screen ? screen->w : 320;
-}
 
 }  // namespace
 
@@ -26,7 +20,7 @@ cMainMenu::cMainMenu()
       logo(9, ImageLogo, 0.0f, 0.0f, 0) {
     for (int i = 0; i < ItemCount; ++i) items[i].SetText(kItemTexts[i]);
     PlaceItems(items, 100.0f);
-    logo.SetPosition(static_cast<float>(ScreenWidth() - logo.GetWidth()) * 0.5f, 0.0f);
+    CentreX(logo);  // at y 0, above the items
 
     // Flush left, one label height apart.
     versionLabel.SetLayer(10);
