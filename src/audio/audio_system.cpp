@@ -37,7 +37,7 @@ cAudioSystem* cAudioSystem::Instance() {
 }
 
 cAudioSystem::cAudioSystem()
-    : nextSongRequested(false), music(nullptr), currentSong(0), songLabel(0.0f, 0.0f, 8), songLabelTime(0) {
+    : nextSongRequested(false), music(nullptr), currentSong(0), songLabel(0.0f, 0.0f, LayerOverlay), songLabelTime(0) {
     finishedChannels.reserve(ChannelCount);
     drainedChannels.reserve(ChannelCount);
     songLabel.frame = 1;

@@ -13,16 +13,10 @@
 
 namespace {
 
-const int kRepeatMs = 200;
-const int kVolumeUpButton = 16;
-const int kVolumeDownButton = 17;
-const int kNextSongButton = 9;
-const int kPurchaseShiftButton = 11;
-
 // The repeat timers only ever need to know whether 200 ms have passed; stop them growing
 // past that so a button left alone for weeks cannot overflow them.
 void AdvanceRepeatTimer(int32_t& time, int dt) {
-    if (time <= kRepeatMs) time += dt;
+    if (time <= ButtonRepeatMs) time += dt;
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ void cApp::BeginLoop() {
     frontend.Start();
     lastTicks = SDL_GetTicks();
 #ifdef ROTORFRONT_DIAG
-    fpsLabel = new cLabel(0.0f, 0.0f, 8);
+    fpsLabel = new cLabel(0.0f, 0.0f, LayerOverlay);
     fpsLabel->SetPosition(200.0f, 20.0f);
 #endif
     quit = false;
@@ -147,9 +141,9 @@ void cApp::VolumeRule(int dt) {
     AdvanceRepeatTimer(volumeKeyTime, dt);
     if (!volumeKeyLatch) {
         int step = 0;
-        if (input->IsButtonDown(kVolumeDownButton))
+        if (input->IsButtonDown(PadVolumeDown))
             step = -1;
-        else if (input->IsButtonDown(kVolumeUpButton))
+        else if (input->IsButtonDown(PadVolumeUp))
             step = 1;
         if (step != 0) {
             cSettings* settings = cSettings::Instance();
@@ -160,8 +154,8 @@ void cApp::VolumeRule(int dt) {
         }
     }
     if (volumeKeyLatch) {
-        if (volumeKeyTime > kRepeatMs ||
-            (!input->IsButtonDown(kVolumeDownButton) && !input->IsButtonDown(kVolumeUpButton)))
+        if (volumeKeyTime > ButtonRepeatMs ||
+            (!input->IsButtonDown(PadVolumeDown) && !input->IsButtonDown(PadVolumeUp)))
             volumeKeyLatch = false;
     }
 }
@@ -170,15 +164,15 @@ void cApp::NextSongRule(int dt) {
     cInput* input = cInput::Instance();
     AdvanceRepeatTimer(songKeyTime, dt);
     if (!songKeyLatch) {
-        if (!input->IsButtonDown(kPurchaseShiftButton) && input->IsButtonDown(kNextSongButton)) {
+        if (!input->IsButtonDown(PadShift) && input->IsButtonDown(PadNextSong)) {
             cAudioSystem::Instance()->nextSongRequested = true;
             songKeyTime = 0;
             songKeyLatch = true;
         }
     }
     if (songKeyLatch) {
-        if (songKeyTime > kRepeatMs || input->IsButtonDown(kPurchaseShiftButton) ||
-            !input->IsButtonDown(kNextSongButton))
+        if (songKeyTime > ButtonRepeatMs || input->IsButtonDown(PadShift) ||
+            !input->IsButtonDown(PadNextSong))
             songKeyLatch = false;
     }
 }

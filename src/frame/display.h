@@ -7,12 +7,9 @@
 
 #include <list>
 
-class cRenderable;
+#include "frame/draw_layer.h"
 
-enum DrawLayer {
-    LayerCount = 11,
-    NoLayer = 11,  // only while a renderable's constructor runs
-};
+class cRenderable;
 
 class cDisplay {
 public:

@@ -1,5 +1,7 @@
 #include "frame/platform.h"
 
+#include "frame/input.h"
+
 #include <unistd.h>
 
 namespace {
@@ -11,13 +13,13 @@ struct KeyBinding {
 
 // One table for the whole game; the README lists it for players.
 const KeyBinding kKeyBindings[] = {
-    {SDLK_UP, 0},       {SDLK_KP7, 1},         {SDLK_LEFT, 2},   {SDLK_KP1, 3},
-    {SDLK_DOWN, 4},     {SDLK_KP3, 5},         {SDLK_RIGHT, 6},  {SDLK_KP9, 7},
-    {SDLK_KP8, 0},      {SDLK_KP4, 2},         {SDLK_KP2, 4},    {SDLK_KP6, 6},
-    {SDLK_p, 8},        {SDLK_n, 9},           {SDLK_t, 10},     {SDLK_LSHIFT, 11},
-    {SDLK_b, 12},       {SDLK_r, 13},          {SDLK_d, 14},     {SDLK_SPACE, 15},
-    {SDLK_ESCAPE, 15},  {SDLK_PLUS, 16},       {SDLK_EQUALS, 16}, {SDLK_KP_PLUS, 16},
-    {SDLK_MINUS, 17},   {SDLK_KP_MINUS, 17},   {SDLK_RETURN, 18}, {SDLK_KP_ENTER, 18},
+    {SDLK_UP, PadUp},         {SDLK_KP7, PadUpLeft},      {SDLK_LEFT, PadLeft},       {SDLK_KP1, PadDownLeft},
+    {SDLK_DOWN, PadDown},     {SDLK_KP3, PadDownRight},   {SDLK_RIGHT, PadRight},     {SDLK_KP9, PadUpRight},
+    {SDLK_KP8, PadUp},        {SDLK_KP4, PadLeft},        {SDLK_KP2, PadDown},        {SDLK_KP6, PadRight},
+    {SDLK_p, PadPause},       {SDLK_n, PadNextSong},      {SDLK_t, PadTurn},          {SDLK_LSHIFT, PadShift},
+    {SDLK_b, PadBomb},        {SDLK_r, PadRocket},        {SDLK_d, PadDrop},          {SDLK_SPACE, PadGun},
+    {SDLK_ESCAPE, PadBack},   {SDLK_PLUS, PadVolumeUp},   {SDLK_EQUALS, PadVolumeUp}, {SDLK_KP_PLUS, PadVolumeUp},
+    {SDLK_MINUS, PadVolumeDown}, {SDLK_KP_MINUS, PadVolumeDown}, {SDLK_RETURN, PadSelect}, {SDLK_KP_ENTER, PadSelect},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "frame/destructible.h"
+#include "frame/draw_layer.h"
 #include "frame/image_bank.h"
 #include "frame/vector2.h"
 

@@ -9,7 +9,7 @@ namespace {
 const int kMaxLevel = 15;
 }
 
-cAudioScreen::cAudioScreen() : cFrontendScreen(ItemCount), items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}} {
+cAudioScreen::cAudioScreen() : cFrontendScreen(ItemCount), items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}} {
     RefreshTexts();
     PlaceItems(items, 100.0f);
 }

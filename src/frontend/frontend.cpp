@@ -9,9 +9,6 @@ namespace {
 
 cFrontend* registeredFrontend = nullptr;
 
-const int kSelectButton = 18;
-const int kBackButton = 15;
-const int kRepeatMs = 200;
 
 }  // namespace
 
@@ -40,8 +37,8 @@ int cFrontend::Start() {
     screens[currentScreen]->SetVisible(true);
     // A button already held now (the select that left the pause menu) is not a press.
     cInput* input = cInput::Instance();
-    selectLatch = input->IsButtonDown(kSelectButton) != 0;
-    backLatch = input->IsButtonDown(kBackButton) != 0;
+    selectLatch = input->IsButtonDown(PadSelect) != 0;
+    backLatch = input->IsButtonDown(PadBack) != 0;
     repeatTimer = 0;
     return 0;
 }
@@ -51,16 +48,16 @@ int cFrontend::Update(int dt) {
     cFrontendScreen* screen = screens[currentScreen];
     int result = screen->Update(dt);
 
-    if (input->IsButtonDown(kSelectButton) && !selectLatch) {
+    if (input->IsButtonDown(PadSelect) && !selectLatch) {
         result = screen->Activate(screen->cursor);
         selectLatch = true;
-    } else if (!input->IsButtonDown(kSelectButton)) {
+    } else if (!input->IsButtonDown(PadSelect)) {
         selectLatch = false;
     }
-    if (input->IsButtonDown(kBackButton) && !backLatch) {
+    if (input->IsButtonDown(PadBack) && !backLatch) {
         result = screen->Back();
         backLatch = true;
-    } else if (!input->IsButtonDown(kBackButton)) {
+    } else if (!input->IsButtonDown(PadBack)) {
         backLatch = false;
     }
 
@@ -69,19 +66,19 @@ int cFrontend::Update(int dt) {
     if (repeatTimer < 0) {
         if (input->IsButtonDown(PadDown)) {
             screen->CursorDown();
-            repeatTimer = kRepeatMs;
+            repeatTimer = ButtonRepeatMs;
         }
         if (input->IsButtonDown(PadUp)) {
             screen->CursorUp();
-            repeatTimer = kRepeatMs;
+            repeatTimer = ButtonRepeatMs;
         }
         if (input->IsButtonDown(PadLeft)) {
             result = screen->Adjust(screen->cursor, -1);
-            repeatTimer = kRepeatMs;
+            repeatTimer = ButtonRepeatMs;
         }
         if (input->IsButtonDown(PadRight)) {
             result = screen->Adjust(screen->cursor, 1);
-            repeatTimer = kRepeatMs;
+            repeatTimer = ButtonRepeatMs;
         }
     } else if (!input->IsButtonDown(PadDown) && !input->IsButtonDown(PadUp) && !input->IsButtonDown(PadLeft) &&
                !input->IsButtonDown(PadRight)) {

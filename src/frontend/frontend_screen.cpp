@@ -31,7 +31,7 @@ void cFrontendScreen::MoveCursor(int step) {
 
 void cFrontendScreen::PlaceItems(cLabel* items, float firstY) {
     for (int i = 0; i < itemCount; ++i) {
-        items[i].SetLayer(10);
+        items[i].SetLayer(LayerMenu);
         items[i].SetPosition(0.0f, firstY + static_cast<float>(20 * i));
         CentreX(items[i]);
     }

@@ -13,23 +13,23 @@ const char* const kItemTexts[cMainMenu::ItemCount] = {"START NEW GAME", "GAME OP
 // Everything is built on layer 8 at the origin and then moved into place.
 cMainMenu::cMainMenu()
     : cFrontendScreen(ItemCount),
-      items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}},
-      versionLabel(0.0f, 0.0f, 8),
-      creditLabel(0.0f, 0.0f, 8),
-      contactLabel(0.0f, 0.0f, 8),
-      logo(9, ImageLogo, 0.0f, 0.0f, 0) {
+      items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}},
+      versionLabel(0.0f, 0.0f, LayerOverlay),
+      creditLabel(0.0f, 0.0f, LayerOverlay),
+      contactLabel(0.0f, 0.0f, LayerOverlay),
+      logo(LayerLogo, ImageLogo, 0.0f, 0.0f, 0) {
     for (int i = 0; i < ItemCount; ++i) items[i].SetText(kItemTexts[i]);
     PlaceItems(items, 100.0f);
     CentreX(logo);  // at y 0, above the items
 
     // Flush left, one label height apart.
-    versionLabel.SetLayer(10);
+    versionLabel.SetLayer(LayerMenu);
     versionLabel.SetText("V0.30B");
     versionLabel.SetPosition(0.0f, 208.0f);
-    creditLabel.SetLayer(10);
+    creditLabel.SetLayer(LayerMenu);
     creditLabel.SetText("MADE BY THE ROTORFRONT PROJECT");
     creditLabel.SetPosition(0.0f, 214.0f);
-    contactLabel.SetLayer(10);
+    contactLabel.SetLayer(LayerMenu);
     contactLabel.SetText("SEE THE README FOR THE CONTROLS");
     contactLabel.SetPosition(0.0f, 220.0f);
 }

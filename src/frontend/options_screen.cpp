@@ -23,7 +23,7 @@ const char* NameWithin(const char* const* names, int count, int value) {
 
 cOptionsScreen::cOptionsScreen()
     : cFrontendScreen(ItemCount),
-      items{{0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}, {0.0f, 0.0f, 8}} {
+      items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}} {
     RefreshTexts();
     PlaceItems(items, 90.0f);
 }

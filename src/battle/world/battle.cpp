@@ -10,7 +10,7 @@ cBattle* registeredBattle = nullptr;
 
 cBattle::cBattle()
     : active(false), userTeam(0), cameraLocked(false), cameraX(0.0f), cameraY(0.0f),
-      messageLabel(0.0f, 0.0f, 8), messageTime(0), messageTimed(false) {
+      messageLabel(0.0f, 0.0f, LayerOverlay), messageTime(0), messageTimed(false) {
     registeredBattle = this;
 }
 
