@@ -1,6 +1,6 @@
 #include "frame/renderable.h"
 
-#include "battle/world/battle.h"
+#include "battle/world/world_edges.h"
 #include "frame/display.h"
 #include "frame/numeric.h"
 
@@ -79,17 +79,18 @@ void cRenderable::Move(float dx, float dy) { position += cVector2(dx, dy); }
 void cRenderable::SetImageGroup(cImageGroup* group) { imageGroup = group; }
 
 void cRenderable::KeepInsideWorld(float& overX, float& overY) {
-    const cMap& map = cBattle::Instance()->GetMap();
+    int leftEdge = 0, rightEdge = 0;
+    GetWorldEdges(leftEdge, rightEdge);
     int w = GetWidth(), h = GetHeight();
     float x = position.x, y = position.y;
     // The far-side overshoots are the old coordinate negated, not the distance past the edge:
     // the balloon reads a negative overY as touching the top line.
-    if (x + w > map.rightEdge) {
-        overX = x + w - map.rightEdge;
-        x = static_cast<float>(map.rightEdge - w);
-    } else if (x < map.leftEdge) {
+    if (x + w > rightEdge) {
+        overX = x + w - rightEdge;
+        x = static_cast<float>(rightEdge - w);
+    } else if (x < leftEdge) {
         overX = -x;
-        x = static_cast<float>(map.leftEdge);
+        x = static_cast<float>(leftEdge);
     } else {
         overX = 0.0f;
     }

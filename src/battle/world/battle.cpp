@@ -1,16 +1,30 @@
 #include "battle/world/battle.h"
 
 #include "audio/audio_system.h"
+#include "battle/forces/chopper.h"
+#include "battle/forces/cpu_team.h"
+#include "battle/forces/user_team.h"
+#include "battle/world/world_edges.h"
+#include "frame/display.h"
 #include "frame/flow_code.h"
+#include "frame/input.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 
 namespace {
+
 cBattle* registeredBattle = nullptr;
-}
+
+const int kNameMs = 5000;
+const int kOutcomeLockMs = 10000;
+const int kRespawnLockMs = 1000;
+
+}  // namespace
 
 cBattle::cBattle()
-    : active(false), userTeam(0), cameraLocked(false), cameraX(0.0f), cameraY(0.0f),
-      messageLabel(0.0f, 0.0f, LayerOverlay), messageTime(0), messageTimed(false) {
+    : active(false), pauseButtonLatch(false), paused(false), userTeam(0), teams{nullptr, nullptr},
+      cameraLocked(false), leaveWhenUnlocked(false), lockTime(0), outcomeDecided(false), cameraX(0.0f),
+      cameraY(0.0f), messageLabel(0.0f, 0.0f, LayerOverlay), messageTime(0), messageTimed(false) {
     registeredBattle = this;
 }
 
@@ -25,9 +39,29 @@ cBattle* cBattle::Instance() {
 }
 
 int cBattle::Start() {
+    pauseMenu.Init();
+    paused = false;
+    pauseButtonLatch = false;
+    outcomeDecided = false;
     cameraLocked = false;
-    userTeam = cSettings::Instance()->userTeam;
+    leaveWhenUnlocked = false;
+    cSettings* settings = cSettings::Instance();
+    map.Load(settings->map);
+    effects.Init();
+    projectiles.Init();
+    // The settings keep the user's team at 0 or 1, but the two-entry table must never be indexed
+    // by anything else, whoever set it.
+    userTeam = settings->userTeam == 1 ? 1 : 0;
+    int other = OtherTeam(userTeam);
+    if (settings->demoMode == 0) {
+        teams[userTeam] = new cUserTeam(userTeam, map);
+        teams[other] = new cCPUTeam(other, map);
+    } else {
+        teams[0] = new cCPUTeam(0, map);
+        teams[1] = new cCPUTeam(1, map);
+    }
     messageLabel.frame = 1;
+    ShowMessage(map.name.c_str(), true, kNameMs);
     active = true;
     return 0;
 }
@@ -37,12 +71,93 @@ int cBattle::Update(int dt) {
         messageTime -= dt;
         if (messageTime <= 0) HideMessage();
     }
-    return FlowQuit;
+    if (cInput::Instance()->IsButtonDown(PadPause)) {
+        if (!pauseButtonLatch) {
+            SetPaused(!paused);
+            pauseButtonLatch = true;
+        }
+    } else {
+        pauseButtonLatch = false;
+    }
+    if (paused) {
+        int r = pauseMenu.Update(dt);
+        if (r == FlowPlay) {
+            SetPaused(false);
+            return FlowNone;
+        }
+        return r;
+    }
+
+    map.Update(dt);
+    effects.Update(dt);
+    projectiles.Update(dt);
+    int status[2];
+    status[0] = teams[0]->Update(dt);
+    status[1] = teams[1]->Update(dt);
+
+    if (!outcomeDecided) {
+        int u = userTeam, o = OtherTeam(userTeam);
+        if (status[u] == StatusWon) {
+            WinSequence(u, o);
+        } else if (status[u] == StatusLost) {
+            LoseSequence(u, o);
+        } else if (status[u] == StatusRespawned) {
+            cameraLocked = true;
+            lockTime = kRespawnLockMs;
+            leaveWhenUnlocked = false;
+        }
+        // Looked at whatever the user's side did: both vans arriving together is a loss.
+        if (status[o] == StatusWon)
+            LoseSequence(u, o);
+        else if (status[o] == StatusLost)
+            WinSequence(u, o);
+    }
+
+    if (cameraLocked) {
+        lockTime -= dt;
+        if (lockTime < 0) {
+            cameraLocked = false;
+            if (leaveWhenUnlocked) return FlowQuit;
+        }
+    }
+    return FlowNone;
+}
+
+void cBattle::WinSequence(int u, int o) {
+    ShowMessage("YOU WIN!", false, 0);
+    lockTime = kOutcomeLockMs;
+    cameraLocked = true;
+    leaveWhenUnlocked = true;
+    teams[u]->OnWin();
+    teams[o]->OnDefeat();
+    FocusCameraOnEnemyBase(u);
+    outcomeDecided = true;
+}
+
+void cBattle::LoseSequence(int u, int o) {
+    ShowMessage("YOU LOSE!", false, 0);
+    lockTime = kOutcomeLockMs;
+    cameraLocked = true;
+    leaveWhenUnlocked = true;
+    teams[u]->OnDefeat();
+    teams[o]->OnWin();
+    FocusCameraOnEnemyBase(o);
+    outcomeDecided = true;
 }
 
 void cBattle::End() {
     active = false;
     cAudioSystem::Instance()->StopAllChannels();
+    for (cTeam*& team : teams) {
+        if (!team) continue;
+        team->Clear();
+        delete team;
+        team = nullptr;
+    }
+    projectiles.Clear();
+    effects.Clear();
+    map.Unload();
+    pauseMenu.Hide();
     messageLabel.visible = false;
 }
 
@@ -59,7 +174,26 @@ void cBattle::HideMessage() {
     messageLabel.visible = false;
 }
 
-float cBattle::GetCameraX(SDL_Surface*) { return cameraX; }
+void cBattle::SetPaused(bool p) {
+    paused = p;
+    pauseMenu.SetVisible(p);
+    if (p)
+        ShowMessage("PAUSED", false, 0);
+    else
+        HideMessage();
+}
+
+float cBattle::GetCameraX(SDL_Surface* screen) {
+    if (cameraLocked) return cameraX;
+    float w = static_cast<float>(screen->w);
+    float x = teams[userTeam]->chopper->position.x + w * -0.5f;
+    if (x < 0.0f)
+        x = 0.0f;
+    else if (x + w > static_cast<float>(map.rightEdge))
+        x = static_cast<float>(map.rightEdge - screen->w);
+    cameraX = x;
+    return x;
+}
 
 float cBattle::GetCameraY(SDL_Surface*) {
     if (cameraLocked) return cameraY;
@@ -67,4 +201,21 @@ float cBattle::GetCameraY(SDL_Surface*) {
     return 0.0f;
 }
 
-cVector2 cBattle::GetListenerPosition() const { return cVector2(0.0f, 0.0f); }
+void cBattle::FocusCameraOnEnemyBase(int team) {
+    cameraY = 0.0f;
+    SDL_Surface* screen = cDisplay::Instance()->screen;
+    int screenWidth = screen ? screen->w : 320;
+    cameraX = team == 1 ? 0.0f : static_cast<float>(map.rightEdge - screenWidth);
+}
+
+cVector2 cBattle::GetListenerPosition() const {
+    const cTeam* team = teams[userTeam];
+    if (!team || !team->chopper) return cVector2(0.0f, 0.0f);
+    return team->chopper->position;
+}
+
+void GetWorldEdges(int& left, int& right) {
+    const cMap& map = cBattle::Instance()->GetMap();
+    left = map.leftEdge;
+    right = map.rightEdge;
+}

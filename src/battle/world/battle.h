@@ -1,14 +1,19 @@
-// The running battle, reachable from everything in it through its instance accessor.
+// The running battle: the map, the projectiles, the effects, the pause menu, both sides, the
+// camera and the message line. Reachable from everything in it through its instance accessor.
 #ifndef ROTORFRONT_BATTLE_WORLD_BATTLE_H
 #define ROTORFRONT_BATTLE_WORLD_BATTLE_H
 
 #include <SDL.h>
 
+#include "battle/world/effect_list.h"
 #include "battle/world/map.h"
+#include "battle/world/pause_menu.h"
+#include "battle/world/projectile_list.h"
 #include "frame/label.h"
 #include "frame/vector2.h"
 
-// Until the battlefield exists, a started battle has no teams and leaves on its first update.
+class cTeam;
+
 class cBattle {
 public:
     cBattle();
@@ -21,16 +26,31 @@ public:
     void End();
     void ShowMessage(const char* text, bool timed, int ms);
     void HideMessage();
+    void SetPaused(bool paused);
     float GetCameraX(SDL_Surface* screen);
     float GetCameraY(SDL_Surface* screen);
+    void FocusCameraOnEnemyBase(int team);
+
+    cTeam* GetTeam(int index) { return teams[index]; }
     cMap& GetMap() { return map; }
-    // Where effects are heard from: the user side's helicopter once there is one.
+    cProjectiles& GetProjectiles() { return projectiles; }
+    cEffects& GetEffects() { return effects; }
+    // Where effects are heard from: the user side's helicopter while a battle runs.
     cVector2 GetListenerPosition() const;
 
     bool active;
+    cPauseMenu pauseMenu;
+    bool pauseButtonLatch;
+    bool paused;
     int userTeam;
+    cTeam* teams[2];
     cMap map;
+    cProjectiles projectiles;
+    cEffects effects;
     bool cameraLocked;
+    bool leaveWhenUnlocked;
+    int lockTime;
+    bool outcomeDecided;
     float cameraX;
     float cameraY;
     cLabel messageLabel;
@@ -40,6 +60,9 @@ public:
 private:
     cBattle(const cBattle&) = delete;
     cBattle& operator=(const cBattle&) = delete;
+
+    void WinSequence(int u, int o);
+    void LoseSequence(int u, int o);
 };
 
 #endif

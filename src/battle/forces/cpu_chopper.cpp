@@ -1,0 +1,12 @@
+#include "battle/forces/cpu_chopper.h"
+
+// SKELETON
+cCPUChopper::cCPUChopper(int team_) : cChopper(team_), target(nullptr) {}
+cCPUChopper::~cCPUChopper() { SetTarget(nullptr); }
+int cCPUChopper::Update(int dt) { return cChopper::Update(dt); }
+void cCPUChopper::OnDestroyed() { target = nullptr; }
+void cCPUChopper::SetTarget(cRenderable* object) {
+    if (target) target->RemoveListener(this);
+    target = object;
+    if (target) target->AddListener(this);
+}

@@ -1,0 +1,69 @@
+// One side of the battle: its ground units and helicopter, its cash and income, its purchases,
+// and the status it reports to the battle each frame.
+#ifndef ROTORFRONT_BATTLE_FORCES_TEAM_H
+#define ROTORFRONT_BATTLE_FORCES_TEAM_H
+
+#include <vector>
+
+#include "frame/destructible.h"
+
+class cChopper;
+class cUnit;
+
+enum TeamStatus {
+    StatusNone = 0,
+    StatusRespawned = 1,
+    StatusWon = 2,
+    StatusLost = 3,
+};
+
+class cTeam : public cDestructionListener {
+public:
+    static constexpr int MaxUnits = 50;
+
+    cTeam(int index, int cash, cChopper* chopper);
+    ~cTeam() override;
+
+    void OnDestroyed() override;
+    virtual int Clear();
+    virtual int GetIndex() const { return index; }
+    virtual int Update(int dt);
+    virtual void OnWin();
+    virtual void OnDefeat();
+
+    int BuyTank();
+    int BuyTruck();
+    int BuyVan();
+    int BuyInfantry();
+    int BuyEngineers();
+    float GetSpawnX() const;
+    void SetLastBought(cUnit* unit);
+    cUnit* GetLastBought() const { return lastBought; }
+    int UpdateUnits(int dt);
+    int UpdateChopper(int dt);
+    // Adds to the cash, saturating instead of overflowing.
+    void AddCash(int amount);
+
+    std::vector<cUnit*> units;  // owned, in insertion order
+    cChopper* chopper;          // owned
+    int cash;
+    int incomeTimer;
+    int index;
+    bool defeated;
+    int explosionTimer;
+    cUnit* lastBought;  // watched
+
+private:
+    cTeam(const cTeam&) = delete;
+    cTeam& operator=(const cTeam&) = delete;
+
+    // 0 when the purchase may go ahead; otherwise refused, with the message for the user's side.
+    int RefusePurchase(int cashNeeded);
+    int BuyVehicle(cUnit* (*make)(float x, int team));
+    int BuySoldiers(int count, bool engineers);
+    int Income() const;
+
+    std::vector<cUnit*> finished;  // reused every frame
+};
+
+#endif

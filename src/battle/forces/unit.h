@@ -1,0 +1,45 @@
+// The base of everything a side owns that can be shot: helicopters, vehicles and soldiers.
+#ifndef ROTORFRONT_BATTLE_FORCES_UNIT_H
+#define ROTORFRONT_BATTLE_FORCES_UNIT_H
+
+#include "frame/renderable.h"
+
+enum UnitType {
+    UnitHelicopter = 0,
+    UnitTank = 1,
+    UnitTruck = 2,
+    UnitVan = 3,
+    UnitInfantry = 4,
+    UnitEngineer = 5,
+};
+
+class cUnit : public cRenderable {
+public:
+    // Stands on the ground line by the height of the frame it is built with.
+    cUnit(int layer, float x, int maxHealth, int team, TeamImageKind kind, int frame, bool smokes, bool explodes,
+          bool leavesSplats);
+    ~cUnit() override;
+
+    // 1 when the unit is to be removed and deleted by its side.
+    int Update(int dt) override;
+    virtual UnitType GetType() const = 0;
+    virtual void Kill() { health = 0; }
+
+    bool IsOnGround() const;
+    // +1 when the other's centre is ahead within range, -1 behind or level within range, else 0.
+    int FrontTest(const cRenderable& other, float range) const;
+    void Explode();
+    void LeaveSplats();
+    bool IsOffMap() const;
+
+    int health;
+    int maxHealth;
+    int team;
+    int smokeTimer;
+    bool smokes;
+    bool explodes;
+    bool leavesSplats;
+    bool absorbed;  // taken in by a bunker: removed without a death
+};
+
+#endif

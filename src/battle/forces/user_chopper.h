@@ -1,0 +1,20 @@
+// The helicopter the player flies with the stick and the weapon buttons.
+#ifndef ROTORFRONT_BATTLE_FORCES_USER_CHOPPER_H
+#define ROTORFRONT_BATTLE_FORCES_USER_CHOPPER_H
+
+#include "battle/forces/chopper.h"
+
+class cUserChopper : public cChopper {
+public:
+    explicit cUserChopper(int team);
+    ~cUserChopper() override;
+
+    int Update(int dt) override;
+    UnitType GetType() const override { return UnitHelicopter; }
+    void ReadStick(float& dx, float& dy) const;
+
+    enum Latch { LatchTurn = 0, LatchBomb, LatchRocket, LatchDrop, LatchCount };
+    bool buttonLatches[LatchCount];
+};
+
+#endif

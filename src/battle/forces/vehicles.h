@@ -1,0 +1,57 @@
+// The three vehicles a side buys: the tank shoots what is ahead, the truck carries one missile
+// for the enemy helicopter, and the van wins the battle at the enemy pad. All run soldiers over.
+#ifndef ROTORFRONT_BATTLE_FORCES_VEHICLES_H
+#define ROTORFRONT_BATTLE_FORCES_VEHICLES_H
+
+#include "battle/forces/unit.h"
+
+class cTeam;
+
+// The steps every vehicle's update begins with: full speed ahead, then the scan for a target.
+class cVehicle : public cUnit {
+public:
+    cVehicle(float x, int team, int maxHealth, TeamImageKind kind);
+
+protected:
+    struct Scan {
+        bool ran = false;
+        cUnit* target = nullptr;
+    };
+    Scan BeginUpdate();
+    // The truck's and the van's answer to a target: half speed onto soldiers, a stop for tanks.
+    void ReactLikeTransport(const Scan& scan);
+    cTeam* Enemy() const;
+    float Speed() const;
+};
+
+class cTank : public cVehicle {
+public:
+    cTank(float x, int team);
+    ~cTank() override;
+    int Update(int dt) override;
+    UnitType GetType() const override { return UnitTank; }
+
+    int fireTimer;
+    bool hasTarget;
+};
+
+class cTruck : public cVehicle {
+public:
+    cTruck(float x, int team);
+    ~cTruck() override;
+    int Update(int dt) override;
+    UnitType GetType() const override { return UnitTruck; }
+
+    bool missileLoaded;
+};
+
+class cVan : public cVehicle {
+public:
+    cVan(float x, int team);
+    ~cVan() override;
+    // 2 while it stands at the enemy landing pad.
+    int Update(int dt) override;
+    UnitType GetType() const override { return UnitVan; }
+};
+
+#endif

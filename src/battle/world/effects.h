@@ -1,0 +1,76 @@
+// The six kinds of decoration: fireworks shells and their particles, graves, smoke, splats and
+// missile trails. None of them takes part in the fighting.
+#ifndef ROTORFRONT_BATTLE_WORLD_EFFECTS_H
+#define ROTORFRONT_BATTLE_WORLD_EFFECTS_H
+
+#include <cstdint>
+
+#include "frame/renderable.h"
+
+// A pixel (or a 2x2 block) that falls under gravity: shells, particles and splats.
+class cFallingPixel : public cRenderable {
+public:
+    cFallingPixel(float x, float y, int size);
+    void Draw(float camX, float camY, SDL_Surface* dst) override;
+
+    int age;
+    float initialVelocityY;
+    uint32_t colour;
+
+protected:
+    // Moves, ages and applies gravity.
+    void Fall(int dt);
+
+private:
+    int size;
+};
+
+class cFireworksShell : public cFallingPixel {
+public:
+    explicit cFireworksShell(cRenderable* source);
+    int Update(int dt) override;
+
+    int lifetime;
+};
+
+class cFireworksParticle : public cFallingPixel {
+public:
+    explicit cFireworksParticle(cRenderable* shell);
+    int Update(int dt) override;
+
+    int lifetime;
+};
+
+class cSplat : public cFallingPixel {
+public:
+    explicit cSplat(cRenderable* source);
+    int Update(int dt) override;
+};
+
+class cGrave : public cRenderable {
+public:
+    explicit cGrave(cRenderable* soldier);
+    int Update(int dt) override;
+
+    int timeLeft;
+    bool permanent;
+};
+
+class cSmoke : public cRenderable {
+public:
+    cSmoke(float x, float y);
+    int Update(int dt) override;
+
+    int age;
+};
+
+class cTrail : public cRenderable {
+public:
+    cTrail(cRenderable* source, int dx, int dy);
+    void Draw(float camX, float camY, SDL_Surface* dst) override;
+    int Update(int dt) override;
+
+    int age;
+};
+
+#endif

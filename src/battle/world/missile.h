@@ -1,0 +1,29 @@
+// The homing missile: it steers at its target while its motor burns, then falls like a bomb.
+#ifndef ROTORFRONT_BATTLE_WORLD_MISSILE_H
+#define ROTORFRONT_BATTLE_WORLD_MISSILE_H
+
+#include "battle/world/projectile.h"
+
+class cMissile : public cProjectile {
+public:
+    cMissile(int team, cRenderable* source, cRenderable* target, float dx, float dy);
+    ~cMissile() override;
+
+    int Update(int dt) override;
+    void OnDestroyed() override;
+    ProjectileType GetType() const override { return ProjectileMissile; }
+    void OnRemove() override;
+
+    // The frame that shows the missile pointing along an angle of cVector2::Angle.
+    static int FrameForAngle(float a);
+
+    int elapsed;
+    float initialVelocityY;
+    bool falling;
+    int trailTimer;
+
+private:
+    void FallFromHere();
+};
+
+#endif
