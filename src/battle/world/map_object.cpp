@@ -1,6 +1,9 @@
 #include "battle/world/map_object.h"
 
-// SKELETON: replaced by the real implementation.
+#include "audio/audio_system.h"
+#include "battle/world/battle.h"
+#include "frame/numeric.h"
+
 cMapObject::cMapObject(int layer, float x, float y, int team_, TeamImageKind variant, int frame_)
     : cRenderable(layer, team_, variant, x, y, frame_), team(team_) {
     ClearDamageModel();
@@ -18,11 +21,52 @@ void cMapObject::ClearDamageModel() {
     shrapnelCount = hitPoints = collisionDamage = 0;
 }
 
-int cMapObject::Update(int dt) { return cRenderable::Update(dt); }
+void cMapObject::Init(bool destructible_, bool removeWhenDestroyed_, bool explodes_, int shrapnelCount_,
+                      bool collidesWithChopper_, bool hitByProjectiles_, int collisionDamage_, int hitPoints_) {
+    destructible = destructible_;
+    removeWhenDestroyed = removeWhenDestroyed_;
+    explodes = explodes_;
+    shrapnelCount = shrapnelCount_;
+    collidesWithChopper = collidesWithChopper_;
+    hitByProjectiles = hitByProjectiles_;
+    collisionDamage = collisionDamage_;
+    hitPoints = hitPoints_;
+    destroyed = false;
+}
+
+int cMapObject::Update(int dt) {
+    if (IsDestructible() && hitPoints <= 0 && !destroyed) {
+        if (explodes) {
+            cBattle::Instance()->GetProjectiles().AddShrapnel(this, shrapnelCount);
+            cVector2 at = position;
+            cAudioSystem::Instance()->PlayStationary(SoundExplosion, at, -1);
+        }
+        // Removed at once, before the velocity would move it once more.
+        if (removeWhenDestroyed) return 1;
+        destroyed = true;
+        hitByProjectiles = false;
+        destructible = false;
+        collidesWithChopper = false;
+    }
+    return cRenderable::Update(dt);
+}
+
 int cMapObject::GetIncome() const { return 0; }
-bool cMapObject::CollidesWithChopper(int) const { return false; }
+
+bool cMapObject::CollidesWithChopper(int otherTeam) const { return IsHostileTo(collidesWithChopper, otherTeam); }
+
+bool cMapObject::CanBeHitBy(int otherTeam) const { return IsHostileTo(hitByProjectiles, otherTeam); }
+
 void cMapObject::SetTeam(int newTeam) { team = newTeam; }
-void cMapObject::Init(bool, bool, bool, int, bool, bool, int, int) {}
-bool cMapObject::CanBeHitBy(int) const { return false; }
-bool cMapObject::IsHostileTo(bool, int) const { return false; }
-void cMapObject::StandOnGround(float) {}
+
+bool cMapObject::IsHostileTo(bool flag, int otherTeam) const {
+    if (!flag) return false;
+    return otherTeam == 2 || team == 2 || team == OtherTeam(otherTeam);
+}
+
+void cMapObject::StandOnGround(float centreX) {
+    SDL_Surface* image = imageGroup ? imageGroup->GetImage(0) : nullptr;
+    int w = image ? image->w : 0;
+    int h = image ? image->h : 0;
+    SetPosition(centreX + -0.5f * static_cast<float>(w), static_cast<float>(GroundLineY - h));
+}

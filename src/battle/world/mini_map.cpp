@@ -1,8 +1,129 @@
 #include "battle/world/mini_map.h"
 
-// SKELETON
-cMiniMap::cMiniMap() : cRenderable(LayerOverlay, static_cast<cImageGroup*>(nullptr), 0.0f, 0.0f, 0), strip(nullptr), clearRect() {}
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/forces/chopper.h"
+#include "battle/forces/team.h"
+#include "battle/world/battle.h"
+#include "battle/world/map_object.h"
+#include "battle/world/projectile.h"
+#include "frame/display.h"
+
+namespace {
+
+const int kStripHeight = 10;
+const float kWorldHeight = 216.0f;  // the rows between the top line and the ground line
+
+// The strip's scale, worked out once per draw.
+struct cScale {
+    SDL_Surface* strip;
+    float width;  // of the map, between its edges
+
+    // Fills a w x h marker whose top-left is at the strip point of world (x, y) raised by rise.
+    // Points that fall off the strip are dropped here, before the 16-bit rectangle could wrap
+    // them back onto it.
+    void Mark(float x, float y, int w, int h, int rise, Uint32 colour) const {
+        float fx = static_cast<float>(strip->w) * (x / width);
+        float fy = static_cast<float>(strip->h) * (y / kWorldHeight);
+        if (!(fx > -16.0f && fx < static_cast<float>(strip->w)) || !(fy > -16.0f && fy < 32.0f)) return;
+        SDL_Rect r = {static_cast<Sint16>(static_cast<int>(fx)), static_cast<Sint16>(static_cast<int>(fy) - rise),
+                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
+        SDL_FillRect(strip, &r, colour);
+    }
+    // A marker standing on the point: its bottom row is the row above it.
+    void Stand(float x, float y, int w, int h, Uint32 colour) const { Mark(x, y, w, h, h, colour); }
+};
+
+void UnitSize(int type, int& w, int& h) {
+    switch (type) {
+    case UnitTank: w = 3, h = 3; break;
+    case UnitTruck: w = 3, h = 2; break;
+    case UnitVan: w = 2, h = 3; break;
+    case UnitInfantry:
+    case UnitEngineer: w = 1, h = 3; break;
+    default: w = 1, h = 1; break;
+    }
+}
+
+}  // namespace
+
+cMiniMap::cMiniMap()
+    : cRenderable(LayerOverlay, static_cast<cImageGroup*>(nullptr), 0.0f, 0.0f, 0), strip(nullptr), clearRect() {}
+
 cMiniMap::~cMiniMap() { Release(); }
-void cMiniMap::Init() {}
-void cMiniMap::Release() {}
-void cMiniMap::Draw(float, float, SDL_Surface*) {}
+
+void cMiniMap::Init() {
+    SDL_Surface* s = cDisplay::Instance()->screen;
+    SDL_PixelFormat* f = s->format;
+    strip = SDL_CreateRGBSurface(0, s->w, kStripHeight, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (!strip) {
+        std::fprintf(stderr, "CreateRGBSurface failed: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    clearRect.x = 0;
+    clearRect.y = 0;
+    clearRect.w = static_cast<Uint16>(strip->w);
+    clearRect.h = static_cast<Uint16>(strip->h);
+}
+
+void cMiniMap::Release() {
+    if (strip) {
+        SDL_FreeSurface(strip);
+        strip = nullptr;
+    }
+}
+
+void cMiniMap::Draw(float, float, SDL_Surface* dst) {
+    if (!strip) return;
+    SDL_FillRect(strip, &clearRect, 0);
+    cBattle* battle = cBattle::Instance();
+    const cMap& map = battle->GetMap();
+    SDL_PixelFormat* f = strip->format;
+    const Uint32 teamColour[3] = {SDL_MapRGB(f, 0, 255, 0), SDL_MapRGB(f, 0, 0, 255), SDL_MapRGB(f, 125, 125, 125)};
+    const Uint32 grey = teamColour[2];
+    const Uint32 bunkerColour = SDL_MapRGB(f, 168, 115, 0);
+    const Uint32 white = SDL_MapRGB(f, 255, 255, 255);
+    const Uint32 red = SDL_MapRGB(f, 255, 0, 0);
+    int width = map.rightEdge - map.leftEdge;
+    // A map without width has no scale: only the bottom line shows.
+    if (width > 0) {
+        cScale scale = {strip, static_cast<float>(width)};
+        for (const cMapObject* o : map.objects) {
+            if (!o->visible) continue;
+            float x = o->position.x, y = o->position.y;
+            switch (o->GetType()) {
+            case MapObjectBunker:
+            case MapObjectSuperBunker: scale.Stand(x, y, 4, o->destroyed ? 1 : 3, bunkerColour); break;
+            case MapObjectMapGun:
+                if (o->destroyed)
+                    scale.Stand(x, y, 1, 1, grey);
+                else
+                    scale.Stand(x, y, 1, 3, o->team == 0 || o->team == 1 ? teamColour[o->team] : grey);
+                break;
+            case MapObjectBalloon: scale.Stand(x, y, 2, 2, white); break;
+            default: break;
+            }
+        }
+        for (int t = 0; t < 2; ++t) {
+            const cTeam* team = battle->GetTeam(t);
+            if (!team) continue;
+            for (const cUnit* u : team->units) {
+                if (!u->visible) continue;
+                int w = 1, h = 1;
+                UnitSize(u->GetType(), w, h);
+                scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
+            }
+            const cChopper* c = team->chopper;
+            if (c) scale.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, teamColour[t]);
+        }
+        for (const cProjectile* p : battle->GetProjectiles().list) {
+            if (p->visible && p->GetType() == ProjectileMissile) scale.Stand(p->position.x, p->position.y, 1, 1, red);
+        }
+    }
+    SDL_Rect line = {0, static_cast<Sint16>(strip->h - 1), static_cast<Uint16>(strip->w), 1};
+    SDL_FillRect(strip, &line, white);
+    SDL_Rect from = clearRect;
+    SDL_Rect to = {0, 0, clearRect.w, clearRect.h};
+    SDL_UpperBlit(strip, &from, dst, &to);
+}
