@@ -62,11 +62,11 @@ bool cMapReader::ReadInt(const char* what, int lo, int hi, int& value) {
     }
     int v = 0;
     if (!ParseInt(word, v)) {
-        Error("'" + word.substr(0, 20) + "' is not a whole number (the " + what + ")");
+        Error(std::string("the ") + what + ": '" + word.substr(0, 20) + "' is not a 32-bit whole number");
         return false;
     }
     if (v < lo || v > hi) {
-        Error(std::string("the ") + what + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
+        Error(std::string("the ") + what + ": " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
               std::to_string(hi));
         return false;
     }
