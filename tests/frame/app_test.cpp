@@ -113,7 +113,16 @@ TEST_F(AppLoopTest, StartingAndLeavingABattleDrawsNothingOnTheTransitionPasses) 
     EXPECT_EQ(app->frontend.screens[0], nullptr);
     EXPECT_TRUE(app->battle.active);
     EXPECT_EQ(cSettings::Instance()->demoMode, 0);
-    EXPECT_FALSE(PassDraws(16));  // the battle leaves at once for now
+    // Out through the pause menu's QUIT TO MENU.
+    Hold(18, false);
+    EXPECT_TRUE(PassDraws(16));
+    Hold(8, true);
+    EXPECT_TRUE(PassDraws(16));  // paused, and still drawn
+    Hold(4, true);
+    EXPECT_TRUE(PassDraws(16));  // down to QUIT TO MENU
+    Hold(4, false);
+    Hold(18, true);
+    EXPECT_FALSE(PassDraws(16));
     EXPECT_EQ(app->inBattle, 0);
     EXPECT_FALSE(app->battle.active);
     ASSERT_NE(app->frontend.screens[0], nullptr);

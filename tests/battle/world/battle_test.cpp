@@ -203,3 +203,32 @@ TEST_F(cBattleControlTest, AStatusOutsideTheKnownOnesIsIgnored) {
     EXPECT_FALSE(battle->outcomeDecided);
     EXPECT_TRUE(log.empty());
 }
+
+TEST_F(cBattleControlTest, QuittingDuringTheOutcomeLockDoesNotCarryIntoTheNextBattle) {
+    StartBattle(0);
+    ScriptTeams();
+    User()->script.push_back(StatusLost);
+    Step();
+    ASSERT_TRUE(battle->leaveWhenUnlocked);
+    Press(PadPause);
+    Step();
+    Release(PadPause);
+    Press(PadDown);
+    Step();
+    Release(PadDown);
+    Press(PadSelect);
+    ASSERT_EQ(Step(), FlowQuit);
+    Release(PadSelect);
+    battle->End();
+
+    StartBattle(0);
+    ScriptTeams();
+    User()->chopper->SetPosition(700.0f, 100.0f);
+    EXPECT_EQ(Run(600), FlowNone);
+    EXPECT_FLOAT_EQ(Camera(), 540.0f);
+    Press(PadPause);
+    Step();
+    EXPECT_EQ(battle->pauseMenu.selection, 1);  // the cursor stays on the item last chosen
+    Step();
+    EXPECT_EQ(battle->pauseMenu.items[1].frame, 1);
+}
