@@ -114,14 +114,14 @@ TEST_F(AppLoopTest, StartingAndLeavingABattleDrawsNothingOnTheTransitionPasses) 
     EXPECT_TRUE(app->battle.active);
     EXPECT_EQ(cSettings::Instance()->demoMode, 0);
     // Out through the pause menu's QUIT TO MENU.
-    Hold(18, false);
+    Hold(PadSelect, false);
     EXPECT_TRUE(PassDraws(16));
-    Hold(8, true);
+    Hold(PadPause, true);
     EXPECT_TRUE(PassDraws(16));  // paused, and still drawn
-    Hold(4, true);
+    Hold(PadDown, true);
     EXPECT_TRUE(PassDraws(16));  // down to QUIT TO MENU
-    Hold(4, false);
-    Hold(18, true);
+    Hold(PadDown, false);
+    Hold(PadSelect, true);
     EXPECT_FALSE(PassDraws(16));
     EXPECT_EQ(app->inBattle, 0);
     EXPECT_FALSE(app->battle.active);

@@ -22,6 +22,7 @@ const int kMaxOccupants = 1000;
 
 }  // namespace
 
+// Known values before any file is read, so a battle on a missing first map has a screen-wide world.
 cMap::cMap()
     : startLives(0), startCash(0), leftEdge(0), rightEdge(320), landingPads{nullptr, nullptr}, line(0) {}
 

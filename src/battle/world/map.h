@@ -22,9 +22,13 @@ public:
     ~cMap();
 
     int Load(int index);
-    // 0 when the file was read whole; 1 when it cannot be opened or a record ends the reading.
+    // 0 when the file was read whole; 1 when it cannot be opened or the reading stopped early:
+    // at an unknown word or the end of the file where a record begins (silently), or at a
+    // missing, garbled or unusable number (told on standard error as "path:line: ..."). What was
+    // built before stays; a header that fails is not applied at all.
     int LoadFile(const char* path);
-    // 0 when a record was read and built; 1 when the word is no keyword or the record is broken.
+    // 0 when a record was read and built; 1 when the word is no keyword or the record is broken,
+    // in which case nothing of it is built.
     int ParseObject(std::istream& in);
     int Update(int dt);
     int Unload();
