@@ -13,6 +13,7 @@ protected:
     }
 
     void TearDown() override {
+        ReleaseTestObjects();
         battle->End();
         battle = nullptr;  // ended here, while the mixer is still open
         audio->Close();    // before the folder goes

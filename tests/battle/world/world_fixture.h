@@ -48,14 +48,18 @@ protected:
     }
 
     void TearDown() override {
-        // Map objects of the tests' own leave the map before it is emptied, whoever empties it.
-        std::vector<cMapObject*>& objects = battle->GetMap().objects;
+        ReleaseTestObjects();
+        cBattleTest::TearDown();
+    }
+
+    // Map objects of the tests' own leave the map before it is emptied, whoever empties it.
+    void ReleaseTestObjects() {
+        std::vector<cMapObject*>& objects = cBattle::Instance()->GetMap().objects;
         for (cMapObject* o : testObjects) {
             objects.erase(std::remove(objects.begin(), objects.end(), o), objects.end());
             delete o;
         }
         testObjects.clear();
-        cBattleTest::TearDown();
     }
 
     // w x h, every pixel opaque.
