@@ -8,7 +8,7 @@ class cBullet : public cProjectile {
 public:
     // Horizontal: forward flies the firing side's way, otherwise the other way.
     cBullet(int team, cRenderable* source, bool forward, float dx, float dy);
-    // Along a direction, for a lifetime in ms (175 when negative).
+    // Along a direction of any length, for a lifetime in ms (175 when negative).
     cBullet(int team, cRenderable* source, const cVector2& offset, const cVector2& direction, int lifetime);
     ~cBullet() override;
 
@@ -17,8 +17,9 @@ public:
 
     int timeLeft;
 
-    // Counted over every bullet of the whole run; the first bullet after start-up sounds.
-    static int soundCounter;
+    // Counted over every bullet of the whole run, never reset between battles; it starts high
+    // so that the first bullet after start-up sounds.
+    static int bulletSoundCounter;
 
 private:
     void PlayGunSound();

@@ -1,19 +1,54 @@
 #include "battle/world/effect_list.h"
 
-#include "frame/renderable.h"
+#include "battle/world/effects.h"
+#include "frame/numeric.h"
 
-// SKELETON
 cEffects::cEffects() {}
+
 cEffects::~cEffects() { Clear(); }
-void cEffects::AddFireworks(cRenderable*, int) {}
-void cEffects::AddFireworksShell(cRenderable*) {}
-void cEffects::AddGrave(cRenderable*) {}
-void cEffects::AddTrail(cRenderable*, int, int) {}
-void cEffects::AddSplats(cRenderable*) {}
-void cEffects::AddSmoke(float, float) {}
+
+void cEffects::AddFireworks(cRenderable* shell, int count) {
+    for (int i = 0; i < count; ++i) list.push_back(new cFireworksParticle(shell));
+}
+
+void cEffects::AddFireworksShell(cRenderable* source) { list.push_back(new cFireworksShell(source)); }
+
+void cEffects::AddGrave(cRenderable* soldier) { list.push_back(new cGrave(soldier)); }
+
+void cEffects::AddTrail(cRenderable* source, int dx, int dy) { list.push_back(new cTrail(source, dx, dy)); }
+
+void cEffects::AddSplats(cRenderable* source) {
+    int count = 15 + RandomInt(15);
+    for (int i = 0; i < count; ++i) list.push_back(new cSplat(source));
+}
+
+void cEffects::AddSmoke(float x, float y) { list.push_back(new cSmoke(x, y)); }
+
 int cEffects::Clear() {
     for (cRenderable* e : list) delete e;
     list.clear();
     return 0;
 }
-int cEffects::Update(int) { return 0; }
+
+int cEffects::Update(int dt) {
+    finished.clear();
+    // By index: a bursting shell appends its particles, and they fly in this same walk.
+    for (size_t i = 0; i < list.size(); ++i) {
+        cRenderable* e = list[i];
+        if (e->Update(dt) == 1) finished.push_back(e);
+    }
+    if (finished.empty()) return 0;
+
+    // The finished ones were collected in list order, so one merging pass takes them all out.
+    size_t next = 0, kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (next < finished.size() && list[i] == finished[next])
+            ++next;
+        else
+            list[kept++] = list[i];
+    }
+    list.resize(kept);
+    for (cRenderable* e : finished) delete e;
+    finished.clear();
+    return 0;
+}

@@ -28,6 +28,7 @@ private:
 class cFireworksShell : public cFallingPixel {
 public:
     explicit cFireworksShell(cRenderable* source);
+    // Bursts into particles on the update that ends it.
     int Update(int dt) override;
 
     int lifetime;
@@ -44,6 +45,7 @@ public:
 class cSplat : public cFallingPixel {
 public:
     explicit cSplat(cRenderable* source);
+    // Done once it has fallen below the ground line; never by age.
     int Update(int dt) override;
 };
 
@@ -53,7 +55,7 @@ public:
     int Update(int dt) override;
 
     int timeLeft;
-    bool permanent;
+    bool permanent;  // stays until the battle ends
 };
 
 class cSmoke : public cRenderable {
@@ -67,6 +69,7 @@ public:
 class cTrail : public cRenderable {
 public:
     cTrail(cRenderable* source, int dx, int dy);
+    // Fades from pale yellow to dark red over its second of life.
     void Draw(float camX, float camY, SDL_Surface* dst) override;
     int Update(int dt) override;
 

@@ -17,13 +17,19 @@ public:
     // The frame that shows the missile pointing along an angle of cVector2::Angle.
     static int FrameForAngle(float a);
 
+    // Where each frame's tail is, from the sprite's top-left corner: the trail starts there.
+    static const int trailOffsetX[8];
+    static const int trailOffsetY[8];
+
     int elapsed;
     float initialVelocityY;
     bool falling;
     int trailTimer;
 
 private:
+    // The motor is out for good: from now on the missile falls from its present velocity.
     void FallFromHere();
+    void Steer(int dt);
 };
 
 #endif

@@ -1,9 +1,58 @@
 #include "battle/world/projectile.h"
 
-// SKELETON
+#include "battle/forces/chopper.h"
+#include "battle/forces/team.h"
+#include "battle/world/battle.h"
+#include "battle/world/map_object.h"
+#include "frame/numeric.h"
+
 cProjectile::cProjectile(ImageGroupId group, float x, float y, int team_, int damage_)
-    : cRenderable(LayerProjectiles, group, x, y, 0), damage(damage_), team(team_), splatOnImpact(true), target(nullptr) {}
-cProjectile::~cProjectile() {}
-int cProjectile::Update(int) { return 1; }
-void cProjectile::OnDestroyed() { target = nullptr; }
-void cProjectile::SetTarget(cRenderable* t) { target = t; }
+    : cRenderable(LayerProjectiles, group, x, y, 0), damage(damage_), team(team_), splatOnImpact(true),
+      target(nullptr) {}
+
+cProjectile::~cProjectile() {
+    if (target) target->RemoveListener(this);
+}
+
+void cProjectile::SetTarget(cRenderable* newTarget) {
+    if (target) target->RemoveListener(this);
+    target = newTarget;
+    if (target) target->AddListener(this);
+}
+
+void cProjectile::OnDestroyed() {
+    // The target empties its own listener list once it has told everyone.
+    target = nullptr;
+}
+
+int cProjectile::Update(int dt) {
+    cRenderable::Update(dt);
+    cBattle* battle = cBattle::Instance();
+    bool hit = false;
+    // No early exit: everything overlapped this frame takes the full damage.
+    for (int t = 0; t < 2; ++t) {
+        if (t != OtherTeam(team) && team != 2) continue;
+        cTeam* side = battle->GetTeam(t);
+        if (!side) continue;
+        if (side->chopper && CollidesWith(*side->chopper)) {
+            side->chopper->health -= damage;
+            hit = true;
+        }
+        // Health is not looked at: a dying unit or a carried soldier still stops the shot.
+        for (cUnit* unit : side->units) {
+            if (CollidesWith(*unit)) {
+                unit->health -= damage;
+                hit = true;
+            }
+        }
+    }
+    for (cMapObject* object : battle->GetMap().objects) {
+        if (object->CanBeHitBy(team) && CollidesWith(*object)) {
+            object->hitPoints -= damage;
+            hit = true;
+        }
+    }
+    if (position.y > static_cast<float>(GroundLineY)) hit = true;
+    if (hit && splatOnImpact) battle->GetEffects().AddSplats(this);
+    return hit ? 1 : 0;
+}

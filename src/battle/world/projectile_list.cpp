@@ -1,18 +1,71 @@
 #include "battle/world/projectile_list.h"
 
-#include "battle/world/projectile.h"
+#include "battle/world/bomb.h"
+#include "battle/world/bullet.h"
+#include "battle/world/missile.h"
+#include "battle/world/shrapnel.h"
 
-// SKELETON
 cProjectiles::cProjectiles() {}
+
 cProjectiles::~cProjectiles() { Clear(); }
-void cProjectiles::AddBullet(int, cRenderable*, bool, float, float) {}
-void cProjectiles::AddAimedBullet(int, cRenderable*, const cVector2&, const cVector2&, int) {}
-void cProjectiles::AddBomb(int, cRenderable*, float, float) {}
-void cProjectiles::AddMissile(int, cRenderable*, cRenderable*, float, float) {}
-void cProjectiles::AddShrapnel(cRenderable*, int) {}
-cProjectile* cProjectiles::FindMissileTargeting(const cRenderable*) const { return nullptr; }
+
+void cProjectiles::AddBullet(int team, cRenderable* source, bool forward, float dx, float dy) {
+    list.push_back(new cBullet(team, source, forward, dx, dy));
+}
+
+void cProjectiles::AddAimedBullet(int team, cRenderable* source, const cVector2& offset, const cVector2& direction,
+                                  int lifetime) {
+    list.push_back(new cBullet(team, source, offset, direction, lifetime));
+}
+
+void cProjectiles::AddBomb(int team, cRenderable* dropper, float dx, float dy) {
+    list.push_back(new cBomb(team, dropper, dx, dy));
+}
+
+void cProjectiles::AddMissile(int team, cRenderable* source, cRenderable* target, float dx, float dy) {
+    list.push_back(new cMissile(team, source, target, dx, dy));
+}
+
+void cProjectiles::AddShrapnel(cRenderable* source, int count) {
+    for (int i = 0; i < count; ++i) list.push_back(new cShrapnel(source));
+}
+
+cProjectile* cProjectiles::FindMissileTargeting(const cRenderable* object) const {
+    for (cProjectile* p : list) {
+        if (p->target == object) return p;
+    }
+    return nullptr;
+}
+
 void cProjectiles::Clear() {
-    for (cProjectile* p : list) delete p;
+    // No OnRemove: a battle that ends with bombs in flight stays silent.
+    for (cProjectile*& p : list) {
+        delete p;
+        p = nullptr;
+    }
     list.clear();
 }
-int cProjectiles::Update(int) { return 0; }
+
+int cProjectiles::Update(int dt) {
+    finished.clear();
+    finished.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        cProjectile* p = list[i];
+        if (p->Update(dt) == 1) finished.push_back(p);
+    }
+    if (finished.empty()) return 0;
+
+    for (cProjectile* p : finished) p->OnRemove();
+    // The finished ones were collected in list order, so one merging pass takes them all out.
+    size_t next = 0, kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (next < finished.size() && list[i] == finished[next])
+            ++next;
+        else
+            list[kept++] = list[i];
+    }
+    list.resize(kept);
+    for (cProjectile* p : finished) delete p;
+    finished.clear();
+    return 0;
+}

@@ -1,0 +1,69 @@
+// What the projectiles are heard doing, with the mixer open over SDL's dummy audio driver.
+#include "audio/audio_system.h"
+#include "battle/world/projectile.h"
+#include "world_fixture.h"
+
+class ProjectileSoundTest : public cWorldTest {
+protected:
+    void SetUp() override {
+        cWorldTest::SetUp();
+        WriteAllSoundsLong();
+        audio = cAudioSystem::Instance();
+        ASSERT_EQ(audio->Open(), 0);
+    }
+
+    void TearDown() override {
+        ReleaseTestObjects();
+        battle->End();
+        battle = nullptr;  // ended here, while the mixer is still open
+        audio->Close();    // before the folder goes
+        cWorldTest::TearDown();
+    }
+
+    // Long enough that nothing ends by itself during the test.
+    void WriteAllSoundsLong() {
+        const char* names[] = {"click", "beep3", "beep", "beep2", "explosion1", "explosion2", "explosion3", "rocket1",
+                               "rocket2", "gun2", "gun3", "gun4", "splat1", "splat2", "chopper1"};
+        for (const char* n : names) WriteWav(std::string("audio/") + n + ".wav", 5000);
+    }
+
+    // How many channels play a sample of the group.
+    int Playing(int group) const {
+        int n = 0;
+        const cSampleGroup& samples = audio->sampleGroups[group];
+        for (cAudioEvent* e : audio->channelEvents) {
+            if (!e) continue;
+            for (int i = 0; i < samples.Count(); ++i) n += e->chunk == samples.Get(i) ? 1 : 0;
+        }
+        return n;
+    }
+
+    cAudioSystem* audio = nullptr;
+};
+
+TEST_F(ProjectileSoundTest, GunsRocketsAndExplosionsSoundWhenTheyShouldAndTheEndOfABattleIsSilent) {
+    cRenderable* gun = Source(kClearX, 100.0f);
+    for (int bullet = 1; bullet <= 6; ++bullet) {
+        Projectiles().AddBullet(0, gun, true, 0.0f, 0.0f);
+        EXPECT_EQ(Playing(SoundGun), bullet == 6 ? 2 : 1) << bullet;
+    }
+    Projectiles().Clear();
+
+    cRenderable* target = Source(kClearX + 3000.0f, 100.0f);
+    Projectiles().AddMissile(0, gun, target, 0.0f, 0.0f);
+    EXPECT_EQ(Playing(SoundRocket), 1);
+    Projectiles().AddBomb(0, gun, 0.0f, 0.0f);
+    EXPECT_EQ(Playing(SoundExplosion), 0);
+    Projectiles().Update(20);
+    EXPECT_EQ(Playing(SoundExplosion), 0);  // in flight
+    for (cProjectile* p : Projectiles().list) p->SetPosition(p->position.x, 237.0f);
+    Projectiles().Update(20);
+    EXPECT_TRUE(Projectiles().list.empty());
+    EXPECT_EQ(Playing(SoundExplosion), 2);  // one each, as they were removed
+
+    Projectiles().AddMissile(0, gun, target, 0.0f, 0.0f);
+    Projectiles().AddBomb(0, gun, 0.0f, 0.0f);
+    Projectiles().Clear();
+    EXPECT_EQ(Playing(SoundExplosion), 2);
+    EXPECT_EQ(Playing(SoundRocket), 2);
+}
