@@ -46,7 +46,7 @@ public:
 
     std::vector<cUnit*> units;  // owned, in insertion order
     cChopper* chopper;          // owned
-    int cash;
+    int cash;  // changed only through AddCash
     int incomeTimer;
     int index;
     bool defeated;
