@@ -15,9 +15,23 @@ enum Facing {
     FacingBack = 1,
 };
 
+// The pictures of the helicopter's image group.
+enum ChopperFrame {
+    FrameLevel = 0,
+    FrameToEnemy = 1,
+    FrameToOwn = 2,
+    FrameBackLevel = 3,  // turned back
+    FrameBackToOwn = 4,
+    FrameBackToEnemy = 5,
+    FrameTurnAhead = 6,  // the turn's end toward facing ahead
+    FrameTurnMiddle = 7,
+    FrameTurnBack = 8,  // the turn's end toward facing back
+};
+
 class cChopper : public cUnit {
 public:
-    static constexpr int MaxPassengers = 5;
+    static constexpr size_t MaxPassengers = 5;
+    static constexpr int TurnMs = 250;  // the facing switches halfway
 
     explicit cChopper(int team);
     ~cChopper() override;
@@ -30,6 +44,7 @@ public:
     virtual void Respawn();
     virtual void Freeze(int ms);
 
+    // The hull's strip over the pad's inner box, edges included.
     bool IsOverPad() const;
     bool IsFullyStocked() const;
     bool LooksRight() const;

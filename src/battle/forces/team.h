@@ -46,7 +46,7 @@ public:
 
     std::vector<cUnit*> units;  // owned, in insertion order
     cChopper* chopper;          // owned
-    int cash;
+    int cash;  // changed only through AddCash
     int incomeTimer;
     int index;
     bool defeated;
@@ -60,7 +60,9 @@ private:
     // 0 when the purchase may go ahead; otherwise refused, with the message for the user's side.
     int RefusePurchase(int cashNeeded);
     int BuyVehicle(cUnit* (*make)(float x, int team));
-    int BuySoldiers(int count, bool engineers);
+    int BuySoldiers(int count, bool engineers, int cashNeeded);
+    // A beaten side only sets off blasts at its own pad.
+    void UpdateDefeat(int dt);
     int Income() const;
 
     std::vector<cUnit*> finished;  // reused every frame

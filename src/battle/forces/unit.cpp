@@ -1,16 +1,76 @@
 #include "battle/forces/unit.h"
 
-// SKELETON
+#include "audio/audio_system.h"
+#include "battle/world/battle.h"
+#include "frame/numeric.h"
+
+namespace {
+
+// A damaged unit smokes, and the worse the damage the faster it puffs.
+const float kLightDamage = 0.7f;
+const float kHeavyDamage = 0.35f;
+const int kLightPuffMs = 700;
+const int kHeavyPuffMs = 300;
+
+}  // namespace
+
 cUnit::cUnit(int layer, float x, int maxHealth_, int team_, TeamImageKind kind, int frame_, bool smokes_,
              bool explodes_, bool leavesSplats_)
     : cRenderable(layer, team_, kind, x, 0.0f, frame_), health(maxHealth_), maxHealth(maxHealth_), team(team_),
       smokeTimer(0), smokes(smokes_), explodes(explodes_), leavesSplats(leavesSplats_), absorbed(false) {
     SetPosition(x, static_cast<float>(GroundLineY - GetHeight()));
 }
+
 cUnit::~cUnit() {}
-int cUnit::Update(int dt) { return cRenderable::Update(dt); }
-bool cUnit::IsOnGround() const { return position.y + static_cast<float>(GetHeight()) >= static_cast<float>(GroundLineY); }
-int cUnit::FrontTest(const cRenderable&, float) const { return 0; }
-void cUnit::Explode() {}
-void cUnit::LeaveSplats() {}
-bool cUnit::IsOffMap() const { return false; }
+
+int cUnit::Update(int dt) {
+    if (absorbed) return 1;
+    if (health <= 0) {
+        if (explodes) Explode();
+        if (leavesSplats) LeaveSplats();
+        return 1;
+    }
+    cRenderable::Update(dt);
+    if (IsOffMap()) return 1;
+    if (smokes) {
+        smokeTimer += dt;
+        float h = static_cast<float>(health), m = static_cast<float>(maxHealth);
+        bool puff = false;
+        if (h < kHeavyDamage * m && smokeTimer > kHeavyPuffMs)
+            puff = true;
+        else if (h < kLightDamage * m && smokeTimer > kLightPuffMs)
+            puff = true;
+        if (puff) {
+            cBattle::Instance()->GetEffects().AddSmoke(position.x, position.y);
+            smokeTimer = 0;
+        }
+    }
+    return 0;
+}
+
+bool cUnit::IsOnGround() const {
+    return position.y + static_cast<float>(GetHeight()) >= static_cast<float>(GroundLineY);
+}
+
+int cUnit::FrontTest(const cRenderable& other, float range) const {
+    float dx = CentreOffset(*this, other).x;
+    if (dx > range || dx < -range) return 0;
+    return NegIf(team, dx) > 0.0f ? 1 : -1;
+}
+
+void cUnit::Explode() {
+    cBattle* battle = cBattle::Instance();
+    battle->GetProjectiles().AddShrapnel(this, 5 + RandomInt(5));
+    // The player hears the own helicopter's end at full volume, wherever the camera is.
+    if (GetType() == UnitHelicopter && team == battle->userTeam)
+        cAudioSystem::Instance()->PlayOmniPresent(SoundExplosion, -1);
+    else
+        cAudioSystem::Instance()->PlayStationary(SoundExplosion, position, -1);
+}
+
+void cUnit::LeaveSplats() { cBattle::Instance()->GetEffects().AddSplats(this); }
+
+bool cUnit::IsOffMap() const {
+    if (team == 0) return position.x > static_cast<float>(cBattle::Instance()->GetMap().rightEdge);
+    return position.x + static_cast<float>(GetWidth()) < 0.0f;
+}

@@ -11,10 +11,16 @@ public:
 
     int Update(int dt) override;
     UnitType GetType() const override { return UnitHelicopter; }
+    // The wanted direction: full sideways, the vertical part shortened on the diagonals.
     void ReadStick(float& dx, float& dy) const;
 
     enum Latch { LatchTurn = 0, LatchBomb, LatchRocket, LatchDrop, LatchCount };
     bool buttonLatches[LatchCount];
+
+private:
+    void ReadButtons();
+    // Acts once per press of the button.
+    void OnPress(int button, int latch, void (cChopper::*action)());
 };
 
 #endif

@@ -8,27 +8,38 @@ class cMap;
 
 class cUserTeam : public cTeam {
 public:
+    static constexpr int MinStartLives = 1;
+    static constexpr int MaxStartLives = 20;
+    static constexpr int LifePrice = 100;
+
     cUserTeam(int index, const cMap& map);
     ~cUserTeam() override;
 
     int Update(int dt) override;
 
-    // The purchase buttons in the order they are tested each frame.
+    // One press latch per purchase button.
     enum Latch {
         LatchTank = 0,
-        LatchVan,
         LatchTruck,
+        LatchVan,
         LatchInfantry,
+        LatchLife,
         LatchEngineers,
 #ifdef ROTORFRONT_DIAG
         LatchBatch,
 #endif
-        LatchLife,
         LatchCount
     };
 
     int lives;
     bool buyLatches[LatchCount];
+
+private:
+    void ReadPurchaseButtons();
+    void BuyLife();
+#ifdef ROTORFRONT_DIAG
+    int BuyBatch();
+#endif
 };
 
 #endif

@@ -10,6 +10,8 @@ class cTeam;
 // The steps every vehicle's update begins with: full speed ahead, then the scan for a target.
 class cVehicle : public cUnit {
 public:
+    static constexpr float ScanRange = 128.0f;
+
     cVehicle(float x, int team, int maxHealth, TeamImageKind kind);
 
 protected:
@@ -17,12 +19,15 @@ protected:
         bool ran = false;
         cUnit* target = nullptr;
     };
+    // Runs enemy soldiers over on the way; the last unit ahead in list order is the target.
     Scan BeginUpdate();
     // The truck's and the van's answer to a target: half speed onto soldiers, a stop for tanks.
     void ReactLikeTransport(const Scan& scan);
     cTeam* Enemy() const;
     float Speed() const;
 };
+
+bool IsSoldier(const cUnit& unit);
 
 class cTank : public cVehicle {
 public:
@@ -33,6 +38,10 @@ public:
 
     int fireTimer;
     bool hasTarget;
+
+private:
+    cUnit* ChooseTarget(const Scan& scan);
+    void EngageTarget(const cUnit& target, int dt);
 };
 
 class cTruck : public cVehicle {
@@ -52,6 +61,9 @@ public:
     // 2 while it stands at the enemy landing pad.
     int Update(int dt) override;
     UnitType GetType() const override { return UnitVan; }
+
+private:
+    bool AtEnemyPad() const;
 };
 
 #endif
