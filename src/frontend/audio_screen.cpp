@@ -9,25 +9,14 @@ namespace {
 const int kMaxLevel = 15;
 }
 
-cAudioScreen::cAudioScreen() : cFrontendScreen(ItemCount), items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}} {
+cAudioScreen::cAudioScreen() : cSubScreen(ItemCount, items), items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}} {
     RefreshTexts();
-    PlaceItems(items, 100.0f);
+    PlaceItems(100.0f);
 }
 
 cAudioScreen::~cAudioScreen() {}
 
-int cAudioScreen::Update(int) { return UpdateItems(items); }
-
-void cAudioScreen::SetVisible(bool visible) { SetItemsVisible(items, visible); }
-
 int cAudioScreen::GetScreenId() const { return ScreenAudio; }
-
-int cAudioScreen::Activate(int item) {
-    if (item != ItemBack) return FlowNone;
-    return Back();
-}
-
-int cAudioScreen::Back() { return ReturnToMainMenu(); }
 
 int cAudioScreen::Adjust(int item, int step) {
     cSettings* s = cSettings::Instance();

@@ -5,19 +5,15 @@
 #include "frame/label.h"
 #include "frontend/frontend_screen.h"
 
-class cAudioScreen : public cFrontendScreen {
+class cAudioScreen : public cSubScreen {
 public:
     static constexpr int ItemCount = 3;
     enum Item { ItemMusicVolume = 0, ItemSfxVolume, ItemBack };
 
     cAudioScreen();
     ~cAudioScreen() override;
-    int Update(int dt) override;
-    void SetVisible(bool visible) override;
     int GetScreenId() const override;
-    int Activate(int item) override;
     int Adjust(int item, int step) override;
-    int Back() override;
 
     // Rebuilds both level texts from the settings and centres every item again. The pad's
     // global volume buttons do not call it, so the texts may lag until the next change here.

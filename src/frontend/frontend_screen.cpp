@@ -13,13 +13,13 @@ void cFrontendScreen::CursorUp() {
     MoveCursor(-1);
 }
 
-int cFrontendScreen::UpdateItems(cLabel* items) {
-    for (int i = 0; i < itemCount; ++i) items[i].frame = i == cursor ? 1 : 0;
+int cFrontendScreen::Update(int) {
+    for (int i = 0; i < itemCount; ++i) itemLabels[i].frame = i == cursor ? 1 : 0;
     return FlowNone;
 }
 
-void cFrontendScreen::SetItemsVisible(cLabel* items, bool visible) {
-    for (int i = 0; i < itemCount; ++i) items[i].visible = visible;
+void cFrontendScreen::SetVisible(bool visible) {
+    for (int i = 0; i < itemCount; ++i) itemLabels[i].visible = visible;
 }
 
 void cFrontendScreen::MoveCursor(int step) {
@@ -29,15 +29,20 @@ void cFrontendScreen::MoveCursor(int step) {
     if (cursor < 0) cursor = itemCount - 1;
 }
 
-void cFrontendScreen::PlaceItems(cLabel* items, float firstY) {
+void cFrontendScreen::PlaceItems(float firstY) {
     for (int i = 0; i < itemCount; ++i) {
-        items[i].SetLayer(LayerMenu);
-        items[i].SetPosition(0.0f, firstY + static_cast<float>(20 * i));
-        CentreX(items[i]);
+        itemLabels[i].SetLayer(LayerMenu);
+        itemLabels[i].SetPosition(0.0f, firstY + static_cast<float>(20 * i));
+        CentreX(itemLabels[i]);
     }
 }
 
-int cFrontendScreen::ReturnToMainMenu() {
+int cSubScreen::Activate(int item) {
+    if (item != itemCount - 1) return FlowNone;
+    return Back();
+}
+
+int cSubScreen::Back() {
     nextScreen = ScreenMainMenu;
     cAudioSystem::Instance()->PlayOmniPresent(SoundBack, -1);
     return FlowSwitchScreen;

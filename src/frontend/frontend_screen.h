@@ -19,8 +19,9 @@ public:
 
     virtual void OnEnter(int) {}
     virtual void OnLeave() {}
-    virtual int Update(int dt) = 0;
-    virtual void SetVisible(bool visible) = 0;
+    // The shared item behaviour: the item under the cursor in the highlight font.
+    virtual int Update(int dt);
+    virtual void SetVisible(bool visible);
     virtual int GetScreenId() const = 0;
     virtual int Activate(int) { return FlowNone; }
     virtual int Adjust(int, int) { return FlowNone; }
@@ -33,21 +34,32 @@ public:
     int nextScreen;
 
 protected:
-    explicit cFrontendScreen(int count) : cursor(0), nextScreen(0), itemCount(count) {}
+    // The screen's own array of count labels; it is only read once the screen is built.
+    cFrontendScreen(int count, cLabel* items) : cursor(0), nextScreen(0), itemCount(count), itemLabels(items) {}
 
-    // The item behaviour every screen shares, over its own array of itemCount labels.
-    int UpdateItems(cLabel* items);
-    void SetItemsVisible(cLabel* items, bool visible);
     void MoveCursor(int step);
-    // Moves the items from where they were built to layer 10, 20 pixels apart from firstY, centred.
-    void PlaceItems(cLabel* items, float firstY);
-    // The back action of the options and audio screens.
-    int ReturnToMainMenu();
+    // Moves the items from where they were built to the menu layer, 20 pixels apart from firstY,
+    // centred.
+    void PlaceItems(float firstY);
     // value + step kept within lo..hi (lo wins when hi < lo), without overflowing on a
     // hand-edited value near the ends of int.
     static int StepWithin(int value, int step, long long lo, long long hi);
 
     const int itemCount;
+
+private:
+    cLabel* const itemLabels;
+};
+
+// The options and audio screens: their last item is BACK, which, like the back button, returns
+// to the main menu.
+class cSubScreen : public cFrontendScreen {
+public:
+    int Activate(int item) override;
+    int Back() override;
+
+protected:
+    cSubScreen(int count, cLabel* items) : cFrontendScreen(count, items) {}
 };
 
 #endif

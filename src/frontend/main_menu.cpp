@@ -12,14 +12,14 @@ const char* const kItemTexts[cMainMenu::ItemCount] = {"START NEW GAME", "GAME OP
 
 // Everything is built on layer 8 at the origin and then moved into place.
 cMainMenu::cMainMenu()
-    : cFrontendScreen(ItemCount),
+    : cFrontendScreen(ItemCount, items),
       items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}},
       versionLabel(0.0f, 0.0f, LayerOverlay),
       creditLabel(0.0f, 0.0f, LayerOverlay),
       contactLabel(0.0f, 0.0f, LayerOverlay),
       logo(LayerLogo, ImageLogo, 0.0f, 0.0f, 0) {
     for (int i = 0; i < ItemCount; ++i) items[i].SetText(kItemTexts[i]);
-    PlaceItems(items, 100.0f);
+    PlaceItems(100.0f);
     CentreX(logo);  // at y 0, above the items
 
     // Flush left, one label height apart.
@@ -35,11 +35,6 @@ cMainMenu::cMainMenu()
 }
 
 cMainMenu::~cMainMenu() {}
-
-int cMainMenu::Update(int) { return UpdateItems(items); }
-
-// Only the items: the logo and the bottom lines stay up under the other screens.
-void cMainMenu::SetVisible(bool visible) { SetItemsVisible(items, visible); }
 
 int cMainMenu::GetScreenId() const { return ScreenMainMenu; }
 

@@ -13,12 +13,12 @@ public:
 
     cMainMenu();
     ~cMainMenu() override;
-    int Update(int dt) override;
-    void SetVisible(bool visible) override;
     int GetScreenId() const override;
     int Activate(int item) override;
 
-    // Declared in the order they are built; members die in reverse, logo first.
+    // Showing and hiding the screen touches only the items: the logo and the bottom lines stay
+    // up under the other screens. Declared in the order they are built; members die in reverse,
+    // logo first.
     cLabel items[ItemCount];
     cLabel versionLabel;
     cLabel creditLabel;

@@ -22,26 +22,15 @@ const char* NameWithin(const char* const* names, int count, int value) {
 }  // namespace
 
 cOptionsScreen::cOptionsScreen()
-    : cFrontendScreen(ItemCount),
+    : cSubScreen(ItemCount, items),
       items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}} {
     RefreshTexts();
-    PlaceItems(items, 90.0f);
+    PlaceItems(90.0f);
 }
 
 cOptionsScreen::~cOptionsScreen() {}
 
-int cOptionsScreen::Update(int) { return UpdateItems(items); }
-
-void cOptionsScreen::SetVisible(bool visible) { SetItemsVisible(items, visible); }
-
 int cOptionsScreen::GetScreenId() const { return ScreenOptions; }
-
-int cOptionsScreen::Activate(int item) {
-    if (item != ItemBack) return FlowNone;
-    return Back();
-}
-
-int cOptionsScreen::Back() { return ReturnToMainMenu(); }
 
 int cOptionsScreen::Adjust(int item, int step) {
     cSettings* s = cSettings::Instance();

@@ -6,19 +6,15 @@
 #include "frame/label.h"
 #include "frontend/frontend_screen.h"
 
-class cOptionsScreen : public cFrontendScreen {
+class cOptionsScreen : public cSubScreen {
 public:
     static constexpr int ItemCount = 6;
     enum Item { ItemMap = 0, ItemDifficulty, ItemStartLives, ItemShrapnel, ItemUserTeam, ItemBack };
 
     cOptionsScreen();
     ~cOptionsScreen() override;
-    int Update(int dt) override;
-    void SetVisible(bool visible) override;
     int GetScreenId() const override;
-    int Activate(int item) override;
     int Adjust(int item, int step) override;
-    int Back() override;
 
     // Rebuilds every text from the settings and centres every item again.
     void RefreshTexts();

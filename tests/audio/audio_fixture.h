@@ -18,6 +18,9 @@
 class cAudioTest : public cSdlTest {
 protected:
     void SetUp() override {
+        // The ThreadSanitizer run picks the tests that open the mixer by this prefix.
+        const char* suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        ASSERT_EQ(std::string(suite).rfind("Audio", 0), 0u) << suite << ": a fixture that opens the mixer is named Audio...";
         cSdlTest::SetUp();
         WriteAllSounds();
         // The audio system outlives a test when several run in one process.

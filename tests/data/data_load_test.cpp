@@ -39,7 +39,10 @@ TEST_F(GeneratedDataTest, EveryImageLoadsIntoTheBank) {
     bank->FreeAll();
 }
 
-TEST_F(GeneratedDataTest, EverySoundAndSongLoads) {
+// Opens the mixer, so its name puts it in the ThreadSanitizer run.
+class AudioGeneratedDataTest : public GeneratedDataTest {};
+
+TEST_F(AudioGeneratedDataTest, EverySoundAndSongLoads) {
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128), 0) << Mix_GetError();
     cAudioSystem* audio = cAudioSystem::Instance();
     ASSERT_EQ(audio->LoadSamples(), 0);

@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         cSdlTest::SetUp();
         WriteSolidFont("images/font_0.bmp");
-        WriteSolidFont("images/font_1.bmp");
+        WriteSolidFont("images/font_1.bmp", 255, 255, 0);  // the highlight: another colour
         cImageGroup& font = cImageBank::Instance()->groups[ImageFont];
         ASSERT_EQ(font.LoadImage("images/font_0.bmp", screen, true, 255, 0, 255), 0);
         ASSERT_EQ(font.LoadImage("images/font_1.bmp", screen, true, 255, 0, 255), 0);
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(LabelTest, TextIsUpperCasedAndMeasured) {
-    cLabel label(0.0f, 0.0f, 8);
+    cLabel label(0.0f, 0.0f, LayerOverlay);
     EXPECT_EQ(label.GetWidth(), 0);
     EXPECT_EQ(label.GetHeight(), 6);
     label.SetText("Map 01 <x>");
@@ -30,7 +30,7 @@ TEST_F(LabelTest, TextIsUpperCasedAndMeasured) {
 }
 
 TEST_F(LabelTest, SpacesKeepTheirPlaceAndUnknownBytesDrawTheBlankCell) {
-    cLabel label(10.9f, 30.0f, 8);
+    cLabel label(10.9f, 30.0f, LayerOverlay);
     label.SetText("A B");
     cDisplay::Instance()->Render(500.0f, 0.0f);  // labels ignore the camera
     EXPECT_FALSE(Lit(9, 30));
@@ -49,7 +49,7 @@ TEST_F(LabelTest, SpacesKeepTheirPlaceAndUnknownBytesDrawTheBlankCell) {
 }
 
 TEST_F(LabelTest, CentreXUsesWholePixelsThenHalves) {
-    cLabel label(0.0f, 7.0f, 8);
+    cLabel label(0.0f, 7.0f, LayerOverlay);
     CentreX(label);
     EXPECT_EQ(label.position.x, 160.0f);
     label.SetText("DIFFICULTY <EASY>");
@@ -63,12 +63,14 @@ TEST_F(LabelTest, CentreXUsesWholePixelsThenHalves) {
 }
 
 TEST_F(LabelTest, HighlightFrameAndUpdate) {
-    cLabel label(0.0f, 0.0f, 8);
+    cLabel label(0.0f, 0.0f, LayerOverlay);
     label.velocity = cVector2(1.0f, 1.0f);
     EXPECT_EQ(label.Update(100), 0);
     EXPECT_EQ(label.position.x, 0.0f);
-    label.frame = 1;
     label.SetText("Z");
     cDisplay::Instance()->Render(0.0f, 0.0f);
-    EXPECT_TRUE(Lit(0, 0));
+    EXPECT_EQ(PixelAt(0, 0), MapRgb(255, 255, 255));
+    label.frame = 1;
+    cDisplay::Instance()->Render(0.0f, 0.0f);
+    EXPECT_EQ(PixelAt(0, 0), MapRgb(255, 255, 0));
 }

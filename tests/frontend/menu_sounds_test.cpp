@@ -14,7 +14,7 @@
 
 namespace {
 
-class cMenuSoundsTest : public cAudioTest {
+class AudioMenuSoundsTest : public cAudioTest {
 protected:
     void SetUp() override {
         cAudioTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     cFrontend frontend;
 };
 
-TEST_F(cMenuSoundsTest, EachActionPlaysItsSoundOrNone) {
+TEST_F(AudioMenuSoundsTest, EachActionPlaysItsSoundOrNone) {
     cSettings* settings = cSettings::Instance();
     struct Case {
         const char* name;
@@ -124,7 +124,7 @@ TEST_F(cMenuSoundsTest, EachActionPlaysItsSoundOrNone) {
     }
 }
 
-TEST_F(cMenuSoundsTest, EffectVolumeChangeSoundsAtTheNewLevel) {
+TEST_F(AudioMenuSoundsTest, EffectVolumeChangeSoundsAtTheNewLevel) {
     cSettings::Instance()->SetSfxVolume(9);
     frontend.Start();
     audio->StopAllChannels();

@@ -44,10 +44,10 @@ void cSdlTest::WriteBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g,
     SDL_FreeSurface(s);
 }
 
-void cSdlTest::WriteSolidFont(const std::string& path) {
+void cSdlTest::WriteSolidFont(const std::string& path, Uint8 r, Uint8 g, Uint8 b) {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 80, 20, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
     ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
     SDL_Rect space = {0, 0, 5, 5};
     SDL_FillRect(s, &space, SDL_MapRGB(s->format, 255, 0, 255));
     ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);

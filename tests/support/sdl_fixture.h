@@ -15,8 +15,9 @@ protected:
 
     // A w x h 24-bit bitmap filled with one colour; magenta (255, 0, 255) is the transparent key.
     static void WriteBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b);
-    // A font image whose 64 cells are solid squares, except the space's cell, which is empty.
-    static void WriteSolidFont(const std::string& path);
+    // A font image whose 64 cells are solid squares of one colour, except the space's cell,
+    // which is empty.
+    static void WriteSolidFont(const std::string& path, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255);
     // Every image the bank loads, as small solid bitmaps (the fonts as solid glyph cells).
     static void WriteAllImages();
     // A short 16-bit mono 22050 Hz tone.
