@@ -385,8 +385,8 @@ TEST_F(cForcesTest, DISABLED_AHelicopterCrashesIntoHostileMapObjects) {
     EXPECT_EQ(chopper->health, 500 - bunker->collisionDamage);
 }
 
-// Pending the projectiles: every weapon call that goes off adds one projectile.
-TEST_F(cForcesTest, DISABLED_WeaponsReachTheProjectileList) {
+// Every weapon call that goes off adds one projectile.
+TEST_F(cForcesTest, WeaponsReachTheProjectileList) {
     StartField();
     cChopper* chopper = Chopper(0);
     Hover(chopper, 1000.0f, 100.0f);

@@ -32,8 +32,8 @@ TEST_F(cForcesTest, IncomeIsPaidOnceMoreThan5000MsHavePassed) {
     EXPECT_EQ(Team(0)->cash, 20);
 }
 
-// Pending the map file and the map objects: bunkers earn, map guns cost, wrecks count.
-TEST_F(cForcesTest, DISABLED_IncomeCountsTheSidesMapObjects) {
+// Bunkers earn, map guns cost, wrecks count.
+TEST_F(cForcesTest, IncomeCountsTheSidesMapObjects) {
     StartField(1, 3, "BUNKER 600 100 0 0\nMAPGUN 800 100 0\nSUPERBUNKER 1000 1 0\n");
     ASSERT_EQ(battle->GetMap().objects.size(), 3u);
     Team(0)->cash = 0;
@@ -230,8 +230,8 @@ TEST_F(cForcesTest, TheWinnerFreezesAndTheLoserOnlySetsOffBlasts) {
     EXPECT_EQ(loser->chopper->fuel, 500.0f);
 }
 
-// Pending the effects and projectiles: fireworks go up only over a beaten computer side's pad.
-TEST_F(cForcesTest, DISABLED_DefeatBlastsThrowShrapnelAndFireworksForTheComputerOnly) {
+// Fireworks go up only over a beaten computer side's pad.
+TEST_F(cForcesTest, DefeatBlastsThrowShrapnelAndFireworksForTheComputerOnly) {
     StartField();
     Team(0)->OnDefeat();
     Team(0)->Update(20);

@@ -65,7 +65,8 @@ TEST_F(cForcesTest, ATankStopsAt48PxAndFiresOnAFreshTimerEachShot) {
         tank->Update(20);
         if (frame > 1 && tank->fireTimer > before) shots.push_back(frame);
     }
-    // The same draws, made in the same order.
+    // The same draws, made in the same order: each shot's bullet draws its damage before the
+    // tank draws its next timer.
     std::srand(seed);
     std::vector<int> expected;
     int timer = 200 + RandomInt(50);
@@ -73,6 +74,7 @@ TEST_F(cForcesTest, ATankStopsAt48PxAndFiresOnAFreshTimerEachShot) {
         timer -= 20;
         if (timer <= 0) {
             expected.push_back(frame);
+            RandomInt(20);
             timer = 200 + RandomInt(50);
         }
     }

@@ -89,6 +89,7 @@ TEST_F(cHudTest, TheGaugeWidthFollowsTheFuelWithinTheScreen) {
     const Case cases[] = {{500.0f, 320}, {250.0f, 160}, {0.4f, 0}, {0.0f, 0}, {-50.0f, 0}, {600.0f, 320}, {499.0f, 319}};
     StartBattle(0);
     cChopper* c = Chopper(0);
+    c->bombs = 9;  // one bomb short: red throughout
     for (const Case& k : cases) {
         EXPECT_EQ(FuelGaugeLength(k.fuel, 320), k.length) << k.fuel;
         c->fuel = k.fuel;
@@ -112,8 +113,7 @@ TEST_F(cHudTest, AFullTankWithOneBombShortIsRed) {
     EXPECT_EQ(colour, MapRgb(198, 0, 0));
 }
 
-// Needs cChopper::IsFullyStocked to be real.
-TEST_F(cHudTest, DISABLED_AFullyStockedHelicopterShowsAGreenGauge) {
+TEST_F(cHudTest, AFullyStockedHelicopterShowsAGreenGauge) {
     StartBattle(0);
     FullStocks(Chopper(0));
     Uint16 colour = 0;

@@ -99,8 +99,7 @@ TEST_F(cLandingPadTest, AMissileLeavesOnceMoreThan1000msHavePassedWithTheEnemyIn
     EXPECT_EQ(pad->fireTimer, 0);
 }
 
-// Needs cProjectiles::AddMissile to be real.
-TEST_F(cLandingPadTest, DISABLED_TheMissileIsAddedToTheProjectiles) {
+TEST_F(cLandingPadTest, TheMissileIsAddedToTheProjectiles) {
     AtTheRangeLimit();
     JustInside();
     pad->fireTimer = 1000;

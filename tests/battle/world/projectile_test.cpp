@@ -73,8 +73,7 @@ TEST_F(ProjectileTest, AHitTakesFullDamageFromEveryHostileTargetAndEndsOnceWithO
     }
 }
 
-// Pending the real cMapObject::CanBeHitBy, which still answers false here.
-TEST_F(ProjectileTest, DISABLED_MapObjectsAreHitByTheProjectilesTheyAreHostileTo) {
+TEST_F(ProjectileTest, MapObjectsAreHitByTheProjectilesTheyAreHostileTo) {
     const float x = kClearX, y = 100.0f;
     struct Case {
         int objectTeam;
