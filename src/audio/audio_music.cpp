@@ -20,10 +20,7 @@ void cAudioSystem::PlayNextSong() {
     // Cleared only now: a song that ended by itself before the halt has already set the flag,
     // and clearing it earlier would let that stale request skip the song started below.
     nextSongRequested = false;
-    if (music) {
-        Mix_FreeMusic(music);
-        music = nullptr;
-    }
+    FreeMusic();
     currentSong = (currentSong + 1) % settings->songCount;
     // The count and the list agree once the settings are read; a mismatch must not index past it.
     if (currentSong < 0 || currentSong >= static_cast<int>(settings->songs.size())) currentSong = 0;
@@ -31,7 +28,18 @@ void cAudioSystem::PlayNextSong() {
     std::string path = "audio/" + song.file;
     std::string caption = song.text3 + " - " + song.text2;
 
-    music = Mix_LoadMUS(path.c_str());
+    // Mix_LoadMUS leaves its file open whenever it cannot read the first 12 bytes (an empty
+    // file, a folder such as "audio/" for an empty name), and a failed entry is retried on
+    // every update: the game ran out of descriptors. Mix_LoadMUS_RW never closes the stream,
+    // loaded or not, so the file is opened and closed here, and only here.
+    musicFile = SDL_RWFromFile(path.c_str(), "rb");
+    if (musicFile) {
+        music = Mix_LoadMUS_RW(musicFile);
+        if (!music) {
+            SDL_RWclose(musicFile);
+            musicFile = nullptr;
+        }
+    }
     if (music) {
         Mix_PlayMusic(music, 0);
         cBattle* battle = cBattle::Instance();
@@ -49,6 +57,18 @@ void cAudioSystem::PlayNextSong() {
     nextSongRequested = true;
     songLabel.SetText(SDL_GetError());
     songLabel.visible = true;
+}
+
+void cAudioSystem::FreeMusic() {
+    if (music) {
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    // Only once the song is freed: it reads from the file until then.
+    if (musicFile) {
+        SDL_RWclose(musicFile);
+        musicFile = nullptr;
+    }
 }
 
 void cAudioSystem::UpdateSongLabel(int dt) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "audio/audio_volume.h"
 #include "battle/world/battle.h"
 #include "frame/numeric.h"
 #include "frame/settings.h"
@@ -37,7 +38,8 @@ cAudioSystem* cAudioSystem::Instance() {
 }
 
 cAudioSystem::cAudioSystem()
-    : nextSongRequested(false), music(nullptr), currentSong(0), songLabel(0.0f, 0.0f, LayerOverlay), songLabelTime(0) {
+    : nextSongRequested(false), music(nullptr), musicFile(nullptr), currentSong(0), songLabel(0.0f, 0.0f, LayerOverlay),
+      songLabelTime(0) {
     finishedChannels.reserve(ChannelCount);
     drainedChannels.reserve(ChannelCount);
     songLabel.frame = 1;
@@ -49,6 +51,10 @@ cAudioSystem::cAudioSystem()
 void cAudioSystem::SetSfxVolume(int volume) { Mix_Volume(-1, volume); }
 
 void cAudioSystem::SetMusicVolume(int volume) { Mix_VolumeMusic(volume); }
+
+void AudioSetSfxVolume(int volume) { cAudioSystem::Instance()->SetSfxVolume(volume); }
+
+void AudioSetMusicVolume(int volume) { cAudioSystem::Instance()->SetMusicVolume(volume); }
 
 int cAudioSystem::Open() {
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {
@@ -70,10 +76,7 @@ int cAudioSystem::Open() {
 
 int cAudioSystem::Close() {
     Mix_HaltMusic();
-    if (music) {
-        Mix_FreeMusic(music);
-        music = nullptr;
-    }
+    FreeMusic();
     StopAllChannels();
     for (cSampleGroup& group : sampleGroups) group.FreeAll();
     Mix_CloseAudio();

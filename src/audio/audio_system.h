@@ -53,6 +53,7 @@ public:
     std::vector<int> drainedChannels;   // main thread: the queue swapped out for stopping
     std::atomic<bool> nextSongRequested;
     Mix_Music* music;
+    SDL_RWops* musicFile;  // the file the song streams from while it plays; owned
     int currentSong;
     cLabel songLabel;
     int songLabelTime;
@@ -62,6 +63,7 @@ private:
     // Takes the event; -1 (and the event deleted) when no sound could be started.
     int Play(cAudioEvent* event, int group, int variant);
     void UpdateSongLabel(int dt);
+    void FreeMusic();
 };
 
 void AudioChannelFinishedHook(int channel);

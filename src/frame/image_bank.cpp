@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "frame/bmp_header.h"
+
 cImageGroup::cImageGroup() { images.reserve(1); }
 
 cImageGroup::~cImageGroup() { FreeImages(); }
@@ -10,8 +12,21 @@ int cImageGroup::LoadImage(const char* path, SDL_Surface* screen, bool useKey, u
                            uint8_t b) {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
     if (!rw) return 1;
+    // The header is read here first: SDL allocates whatever size it claims.
+    uint8_t header[kBmpHeaderBytes];
+    int got = SDL_RWread(rw, header, 1, static_cast<int>(sizeof header));
+    if (got <= 0 || !BmpHeaderIsSane(header, static_cast<size_t>(got)) || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return 1;
+    }
     SDL_Surface* surface = SDL_LoadBMP_RW(rw, 1);
     if (!surface) return 1;
+    // Some SDL builds hand back an 8-bit surface without a palette (an old 12-byte header, an
+    // odd bit count); mapping a colour or converting it then crashes inside SDL.
+    if (surface->format->BitsPerPixel <= 8 && !surface->format->palette) {
+        SDL_FreeSurface(surface);
+        return 1;
+    }
     if (useKey) SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, r, g, b));
     if (screen) {
         SDL_Surface* converted = SDL_ConvertSurface(surface, screen->format, 0);

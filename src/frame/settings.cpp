@@ -1,18 +1,40 @@
 #include "frame/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <istream>
 #include <limits>
 #include <string>
 
-#include "audio/audio_system.h"
+#include "audio/audio_volume.h"
 #include "frame/numeric.h"
 
 namespace {
 const char* kOptionsFile = "options.opt";
 const char* kOptionsTemp = "options.opt.tmp";
 const char* kSongsFile = "songs.opt";
+
+// The new file takes the old one's permission bits, so that a player who made it private
+// keeps it private; a first file gets the usual creation mode.
+FILE* OpenOptionsTemp() {
+    struct stat old;
+    bool keepMode = stat(kOptionsFile, &old) == 0;
+    int fd = open(kOptionsTemp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return nullptr;
+    // A card formatted FAT cannot hold every mode: when the bits cannot be copied the options
+    // are still worth saving.
+    if (keepMode) (void)fchmod(fd, old.st_mode & 0777);
+    FILE* f = fdopen(fd, "w");
+    if (!f) {
+        close(fd);
+        std::remove(kOptionsTemp);
+    }
+    return f;
+}
 }  // namespace
 
 cSettings* cSettings::Instance() {
@@ -30,12 +52,12 @@ cSettings::cSettings()
 
 void cSettings::SetSfxVolume(int level) {
     sfxVolume = Clamp(0, level, 15);
-    cAudioSystem::Instance()->SetSfxVolume(sfxVolume * 8);
+    AudioSetSfxVolume(sfxVolume * 8);
 }
 
 void cSettings::SetMusicVolume(int level) {
     musicVolume = Clamp(0, level, 15);
-    cAudioSystem::Instance()->SetMusicVolume(musicVolume * 8);
+    AudioSetMusicVolume(musicVolume * 8);
 }
 
 int cSettings::Load() {
@@ -86,15 +108,17 @@ void cSettings::LoadSongs() {
 }
 
 // Written beside the old file and renamed over it, so a failed write never leaves a player
-// with an empty or half-written options file.
+// with an empty or half-written options file. The bytes are forced onto the card before the
+// rename: otherwise a power cut just after it can leave the new name on an empty file.
 int cSettings::WriteOptions() {
-    FILE* f = std::fopen(kOptionsTemp, "w");
+    FILE* f = OpenOptionsTemp();
     if (!f) return 1;
     const int values[] = {userTeam, difficulty, shrapnel, startLives, map, mapCount, sfxVolume, musicVolume};
     bool ok = true;
     for (int value : values) {
         if (std::fprintf(f, "%d\n", value) < 0 || std::fflush(f) != 0) ok = false;
     }
+    if (ok && fsync(fileno(f)) != 0) ok = false;
     if (std::fclose(f) != 0) ok = false;
     if (!ok || std::rename(kOptionsTemp, kOptionsFile) != 0) {
         std::remove(kOptionsTemp);

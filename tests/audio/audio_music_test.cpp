@@ -1,12 +1,18 @@
 #include <SDL.h>
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "audio_fixture.h"
 #include "frame/numeric.h"
@@ -17,6 +23,37 @@ namespace {
 std::string Upper(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;
+}
+
+// The process's open descriptors, by number, with the path each names.
+std::vector<std::pair<std::string, std::string>> OpenFiles() {
+    std::vector<std::pair<std::string, std::string>> files;
+    DIR* d = opendir("/proc/self/fd");
+    if (!d) return files;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        char target[4096];
+        ssize_t n = readlink((std::string("/proc/self/fd/") + e->d_name).c_str(), target, sizeof target - 1);
+        files.emplace_back(e->d_name, n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string());
+    }
+    closedir(d);
+    return files;
+}
+
+// The read position of the descriptor open on a path ending in suffix; -1 when none is.
+long OffsetOfOpenFile(const std::string& suffix) {
+    for (const auto& f : OpenFiles()) {
+        const std::string& path = f.second;
+        if (path.size() < suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + f.first);
+        std::string key;
+        long pos = -1;
+        while (info >> key) {
+            if (key == "pos:" && info >> pos) return pos;
+        }
+    }
+    return -1;
 }
 }  // namespace
 
@@ -156,4 +193,61 @@ TEST_F(AudioMusicTest, WithoutAPlaylistARequestOnlyClearsTheFlag) {
     EXPECT_FALSE(audio->nextSongRequested);
     EXPECT_EQ(audio->music, nullptr);
     EXPECT_FALSE(audio->songLabel.visible) << audio->songLabel.text;
+}
+
+// A "songs.opt" that promises more entries than it holds gives empty file names, which name the
+// folder "audio/"; the mixer's own loader left such files open, and a failed entry is retried on
+// every update, until the game could not even rewrite its options at exit.
+TEST_F(AudioMusicTest, SongsThatFailToLoadLeaveNoFileOpen) {
+    ASSERT_EQ(audio->Open(), 0);
+    ASSERT_EQ(mkdir("audio/folder.wav", 0755), 0);
+    WriteTextFile("audio/empty.wav", "");
+    WriteTextFile("audio/short.wav", "RIFF");
+    WriteTextFile("audio/junk.wav", "RIFFxxxxWAVEnot a sound at all");
+    SetPlaylist({cSong{"", "", ""}, cSong{"folder.wav", "", ""}, cSong{"empty.wav", "", ""},
+                 cSong{"short.wav", "", ""}, cSong{"junk.wav", "", ""}, cSong{"missing.wav", "", ""}});
+    audio->currentSong = 5;
+    audio->PlayNextSong();
+    EXPECT_EQ(audio->currentSong, 0);
+    EXPECT_EQ(audio->songLabel.text, Upper(SDL_GetError())) << "the mixer's text for the folder";
+    EXPECT_FALSE(audio->songLabel.text.empty());
+    for (int i = 0; i < 6; ++i) audio->Update(16);  // each entry has failed once
+
+    size_t before = OpenFiles().size();
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_TRUE(audio->nextSongRequested) << "update " << i;
+        audio->Update(16);
+        ASSERT_EQ(audio->music, nullptr);
+    }
+    EXPECT_EQ(OpenFiles().size(), before);
+    EXPECT_EQ(audio->musicFile, nullptr);
+    EXPECT_EQ(audio->songLabel.text, Upper(SDL_GetError()));
+    EXPECT_TRUE(audio->songLabel.visible);
+}
+
+// A song streams from its file while it plays, so the file stays open, and is read on, until the
+// song is freed, and not a moment longer.
+TEST_F(AudioMusicTest, APlayingSongReadsItsFileUntilTheSongIsFreed) {
+    ASSERT_EQ(audio->Open(), 0);
+    SetPlaylist({Song("first.wav", "A", "SONG", 3000), Song("second.wav", "B", "SONG", 3000)});
+    audio->currentSong = 1;
+    audio->PlayNextSong();
+    ASSERT_NE(audio->music, nullptr);
+    EXPECT_EQ(audio->songLabel.text, "SONG - A");
+    long start = OffsetOfOpenFile("/audio/first.wav");
+    ASSERT_GE(start, 0) << "the song's file is not open";
+    EXPECT_TRUE(WaitFor([start] { return OffsetOfOpenFile("/audio/first.wav") > start; }))
+        << "the mixer does not read on from the file";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    audio->nextSongRequested = true;
+    audio->Update(16);
+    EXPECT_EQ(audio->currentSong, 1);
+    EXPECT_EQ(OffsetOfOpenFile("/audio/first.wav"), -1) << "the old song's file stayed open";
+    EXPECT_GE(OffsetOfOpenFile("/audio/second.wav"), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    audio->Close();
+    EXPECT_EQ(OffsetOfOpenFile("/audio/second.wav"), -1);
+    EXPECT_EQ(audio->musicFile, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "frame/settings.h"
 #include "support/sdl_fixture.h"
 
@@ -126,4 +128,30 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFile) {
     mkdir("options.opt.tmp", 0755);  // the temporary cannot be created
     EXPECT_EQ(s->WriteOptions(), 1);
     EXPECT_EQ(ReadTextFile("options.opt"), "1\n1\n1\n4\n2\n5\n3\n3\n");
+}
+
+// A player who made the options private keeps them private: the rewritten file takes the old
+// one's permission bits, not the ones the umask gives a new file.
+TEST_F(SettingsTest, RewriteKeepsTheOldFilesPermissionBits) {
+    WriteTextFile("options.opt", kDefaults);
+    cSettings* s = cSettings::Instance();
+    mode_t oldMask = umask(022);
+    for (mode_t mode : {0600, 0640, 0664, 0444}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        ASSERT_EQ(chmod("options.opt", mode), 0);
+        EXPECT_EQ(s->Save(), 0);
+        struct stat st;
+        ASSERT_EQ(stat("options.opt", &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        EXPECT_EQ(ReadTextFile("options.opt"), kDefaults);
+    }
+    // Without an old file the new one gets the usual creation mode.
+    ASSERT_EQ(std::remove("options.opt"), 0);
+    EXPECT_EQ(s->Save(), 0);
+    struct stat st;
+    ASSERT_EQ(stat("options.opt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(ReadTextFile("options.opt"), kDefaults);
+    EXPECT_NE(stat("options.opt.tmp", &st), 0);
+    umask(oldMask);
 }

@@ -52,6 +52,8 @@ const cBadCase kCases[] = {
     {"recipe_bad_env", Source::Recipe, "length 0.1\nlevel 0.5\nlayer noise\nenv adsr 0.1 0.1\n", 4, "'adsr' takes 4"},
     {"recipe_tone_without_freq", Source::Recipe, "length 0.1\nlevel 0.5\nlayer noise\nlayer square\n", 4, "'freq'"},
     {"recipe_no_level", Source::Recipe, "length 0.1\nlayer noise\n", 0, "no 'level'"},
+    {"recipe_glide_too_long", Source::Recipe, "length 0.1\nlevel 0.5\nlayer sine\nfreq 100 -> 200 in 1e6\n", 4,
+     "at most 10 s"},
     // song scores
     {"score_unknown_layer_word", Source::Score, "title T\nband B\ntempo 60\ninstrument bass\n  layer saw\n  flange 3\n",
      6, "unknown word 'flange'"},
@@ -68,6 +70,9 @@ const cBadCase kCases[] = {
     {"score_caption_too_long", Source::Score, "title THE LONGEST SONG TITLE EVER WRITTEN FOR A GAME\nband THE BAND\n", 2,
      "longer than 53"},
     {"score_caption_outside_font", Source::Score, "title night {watch}\nband B\n", 1, "not in the font"},
+    {"score_repeat_of_nothing", Source::Score, "pattern b\nbass *8\n", 14, "nothing before the '*'"},
+    {"score_seed_out_of_range", Source::Score, "seed 0\n", 13, "'seed' must lie in 1..4e+09"},
+    {"score_swing_out_of_range", Source::Score, "swing 0.7\n", 13, "'swing' must lie in 0..0.5"},
     // map sources
     {"map_unknown_keyword", Source::Map, "TURRET 500 100 0\n", 4, "unknown word"},
     {"map_lower_case_keyword", Source::Map, "bunker 500 100 0 1\n", 4, "unknown word"},
@@ -90,6 +95,8 @@ const cBadCase kCases[] = {
      11, "more than 15"},
     {"map_super_bunker_overfull", Source::Map, "SUPERBUNKER 500 0 6\nBUNKER 1000 300 2 0\n", 4, "0..5"},
     {"map_width_too_small", Source::Map, "name TEST\nwidth 1500\n", 2, "1600..4800"},
+    {"map_x_whose_double_overflows", Source::Map, "BUNKER 1500000000 300 0 1\n", 4, "left half"},
+    {"map_largest_x", Source::Map, "MAPGUN 2147483647 200 0\n", 4, "left half"},
     {"map_name_too_long", Source::Map, "name A NAME THAT GOES ON AND ON WELL PAST THE EDGE OF THE SCREEN\n", 1,
      "longer than 53"},
 };
@@ -149,6 +156,22 @@ TEST(GoodSources, FixturesThatKeepTheRulesPass) {
     EXPECT_EQ(FormatMapFile(m),
               "TEST\n0\n2000\n200\n5\nBUNKER 500 300 0 1\nMAPGUN 700 200 1\nBUNKER 1000 300 2 0\n"
               "MAPGUN 1300 200 0\nBUNKER 1500 300 1 1\n");
+}
+
+// An order whose steps add up past the int range is still reported by its length in seconds:
+// 200 words of 64 entries of a pattern 256000 steps long.
+TEST(BadSources, AnAbsurdlyLongOrderIsReportedByItsLength) {
+    std::string text = "title T\nband B\ntempo 60\nsteps 1\ninstrument k\nlayer noise\npattern p\nk";
+    for (int i = 0; i < 1000; ++i) text += " x*256";
+    text += "\norder";
+    for (int i = 0; i < 200; ++i) text += " p*64";
+    text += "\n";
+    cScore s;
+    Diagnostic diag;
+    ASSERT_FALSE(ParseScore(text, "long.txt", s, diag));
+    EXPECT_EQ(diag.line, 9);
+    EXPECT_NE(diag.message.find("lasts 3276800000 s"), std::string::npos) << diag.message;
+    EXPECT_EQ(OrderSteps(s), 3276800000LL);
 }
 
 // The per-sound limits live in the generator: a gun that rings too long is refused in its file.

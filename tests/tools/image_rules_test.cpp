@@ -105,6 +105,15 @@ const cRuleCase kCases[] = {
     {"logo odd width", "images/logo.layout", "size 255 80\n", 1, "W even"},
     {"logo sprite of an unknown family", "images/logo.layout", "size 64 8\nsprite 0 0 1 tank 0 0\n", 2,
      "tank.txt"},
+    // blank lines that are not quite blank: CR CR LF line ends leave a carriage return behind
+    {"carriage return on a blank line", "images/bad.txt",
+     "output x\r\r\nsize 2 1\r\r\n\r\r\nframe 0\r\r\n..\r\r\n", 3, "carriage return"},
+    {"vertical tab on a blank line", "images/bad.txt", "output x\nsize 2 1\n \v\nframe 0\n..\n", 3, "vertical tab"},
+    {"form feed on a grid row", "images/bad.txt", "output x\nsize 2 2\nframe 0\n..\n\f\n", 5, "form feed"},
+    {"carriage return on a blank logo line", "images/logo.layout", "size 64 8\r\r\n\r\r\n", 2,
+     "carriage return"},
+    {"form feed on a blank font line", "font/font.txt", "glyph space\n.....\n.....\n.....\n.....\n.....\n\f\n", 7,
+     "form feed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, ImageRules, ::testing::ValuesIn(kCases),

@@ -109,6 +109,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+std::string StrayBlankMessage(const std::string& line) {
+    const char* what = "a control character";
+    for (char c : line) {
+        if (c == ' ' || c == '\t') continue;
+        what = c == '\r' ? "a carriage return" : c == '\v' ? "a vertical tab" : c == '\f' ? "a form feed" : what;
+        break;
+    }
+    return std::string("blank line holds ") + what + "; blank lines may hold only spaces and tabs";
+}
+
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::string cur;

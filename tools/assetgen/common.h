@@ -48,6 +48,9 @@ bool MakeDirs(const std::string& path);  // like mkdir -p
 // Sorted names (not paths) of the regular files in dir whose names end in suffix.
 std::vector<std::string> ListFiles(const std::string& dir, const std::string& suffix);
 std::vector<std::string> SplitLines(const std::string& text);  // drops '\r' before '\n'
+// The error for a line that holds no words and yet is not blank: a carriage return left by
+// CR CR LF line ends, a vertical tab or a form feed.
+std::string StrayBlankMessage(const std::string& line);
 // Words split at blanks; a word that starts with '#' begins a comment (so F#4 stays a note).
 std::vector<std::string> SplitWords(const std::string& line);
 // Hands visit(line text, its words) every line that has words, with `line` set to its number

@@ -45,6 +45,7 @@ bool ParseFont(const std::string& file, const std::string& text, cFont& font, Di
         std::istringstream ss(s);
         std::string key, which, extra;
         ss >> key >> which >> extra;
+        if (key.empty()) return Fail(diag, file, line, StrayBlankMessage(s));
         if (key != "glyph") return Fail(diag, file, line, "unknown directive '" + key + "'");
         int c = -1;
         if (which == "space") c = 32;

@@ -106,6 +106,7 @@ bool BuildLogo(const std::string& file, const std::string& text,
         std::istringstream ss(s);
         std::vector<std::string> w;
         for (std::string t; ss >> t;) w.push_back(t);
+        if (w.empty()) return Fail(diag, file, line, StrayBlankMessage(s));
         if (w[0] == "size") {
             if (w.size() != 3 || !Int(w[1], 2, 320, width) || !Int(w[2], 1, 88, height) || width % 2)
                 return Fail(diag, file, line, "expected 'size W H', W even and at most 320, H at most 88");

@@ -13,6 +13,8 @@ const int kMinWidth = 1600, kMaxWidth = 4800;
 const int kMinCash = 150, kMaxCash = 400;
 const size_t kMinRecords = 3, kMaxRecords = 15;
 const int kEndMargin = 300;   // clear of the landing pads and the units bought there
+// The game refuses edges and objects beyond 30000 either way.
+static_assert(kMaxWidth <= 30000, "the right edge must stay within the game's limit");
 const int kMinSpacing = 40;
 const size_t kMaxName = 53;   // one screen line
 
@@ -102,7 +104,8 @@ private:
         if (r.occupants < 0 || r.occupants > capacity)
             return Error("occupants must lie in 0.." + std::to_string(capacity));
         if (r.x < kEndMargin) return Error("x must be at least 300 from the left end");
-        if (2 * r.x > map.width) return Error("list the left half only: x must be at most width / 2");
+        // Compared without doubling x, which a huge x would overflow; past this x lies in 300..2400.
+        if (r.x > map.width / 2) return Error("list the left half only: x must be at most width / 2");
         if (2 * r.x == map.width) {
             if (centreLine != 0) return Error("a second centre object (first on line " + std::to_string(centreLine) + ")");
             if (r.team != 2) return Error("the centre object must be neutral (team 2)");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace assetgen {
@@ -44,6 +45,20 @@ bool ParsePitch(const std::string& s, float& hz) {
     return true;
 }
 
+// Limits and lengths go into messages as written, never through an int: the seed's limit and
+// the length of an absurdly long order lie outside its range.
+std::string Decimal(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string WholeSeconds(double secs) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(secs));
+    return buf;
+}
+
 struct cTrackState {
     int steps = 0;
     int open = -1;  // index in the pattern's notes of the note a '-' would hold
@@ -66,9 +81,7 @@ private:
 
     bool Number(const std::vector<std::string>& w, float lo, float hi, float& out) {
         if (w.size() != 2 || !ParseFloat(w[1], out)) return Error("'" + w[0] + "' takes one number");
-        if (out < lo || out > hi)
-            return Error("'" + w[0] + "' must lie in " + std::to_string(static_cast<int>(lo)) + ".." +
-                         std::to_string(static_cast<int>(hi)));
+        if (out < lo || out > hi) return Error("'" + w[0] + "' must lie in " + Decimal(lo) + ".." + Decimal(hi));
         return true;
     }
 
@@ -180,6 +193,7 @@ private:
                 toks.push_back(w[k]);
                 continue;
             }
+            if (star == 0) return Error("'" + w[k] + "': nothing before the '*' to repeat");
             char* end = nullptr;
             long n = std::strtol(w[k].c_str() + star + 1, &end, 10);
             if (*end != '\0' || n < 1 || n > 256) return Error("'" + w[k] + "': repeat count must be 1..256");
@@ -326,7 +340,7 @@ private:
         float secs = ScoreSeconds(score);
         line = orderLine;
         if (secs < kMinSongSeconds || secs > kMaxSongSeconds)
-            return Error("the order lasts " + std::to_string(static_cast<int>(secs)) + " s; songs last 60..120 s");
+            return Error("the order lasts " + WholeSeconds(secs) + " s; songs last 60..120 s");
         return true;
     }
 
@@ -351,8 +365,8 @@ bool ParseScore(const std::string& text, const std::string& file, cScore& out, D
 
 float StepSeconds(const cScore& score) { return 60.0f / (score.tempo * static_cast<float>(score.stepsPerBeat)); }
 
-int OrderSteps(const cScore& score) {
-    int steps = 0;
+int64_t OrderSteps(const cScore& score) {
+    int64_t steps = 0;
     for (const cOrderEntry& e : score.order) steps += score.patterns[e.patterns[0]].steps;
     return steps;
 }

@@ -71,7 +71,7 @@ struct cScore {
 bool ParseScore(const std::string& text, const std::string& file, cScore& out, Diagnostic& diag);
 
 float StepSeconds(const cScore& score);
-int OrderSteps(const cScore& score);
+int64_t OrderSteps(const cScore& score);  // wide: a long enough order overflows an int
 float ScoreSeconds(const cScore& score);  // without the last notes' ring-out
 
 }  // namespace assetgen

@@ -90,6 +90,7 @@ private:
         std::string text = TrimRight(raw);
         if (text.empty() || text[0] == '#') return true;
         std::vector<std::string> w = Words(text);
+        if (w.empty()) return Err(StrayBlankMessage(text));
         const std::string& key = w[0];
         if (!IsDirective(key)) {
             if (!fam.frames.empty() && !fam.frames.back().rows.empty() && AllPalette(text))
@@ -116,7 +117,9 @@ private:
     }
 
     bool GridRow(const std::string& row) {
-        if (!row.empty() && IsDirective(Words(row)[0]) && row.find(' ') != std::string::npos)
+        std::vector<std::string> words = Words(row);
+        if (!row.empty() && words.empty()) return Err(StrayBlankMessage(row));
+        if (!words.empty() && IsDirective(words[0]) && row.find(' ') != std::string::npos)
             return Err("frame " + std::to_string(fam.frames.size() - 1) + " has " +
                        std::to_string(fam.height - rowsLeft) + " rows, expected " +
                        std::to_string(fam.height));

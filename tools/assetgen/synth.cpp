@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSineSize = 4096;
+constexpr float kMaxGlideSeconds = 10.0f;
 
 // A table instead of std::sin per sample: faster, and the same numbers wherever it runs.
 const float* SineTable() {
@@ -133,8 +134,10 @@ bool ParseGlide(const std::vector<std::string>& w, size_t i, cGlide& g, size_t& 
         }
         next += 2;
         if (next < w.size() && w[next] == "in") {
-            if (next + 1 >= w.size() || !ParseFloat(w[next + 1], g.time) || g.time <= 0.0f) {
-                error = "'in' needs a glide time above 0";
+            // The time becomes a count of samples, an int: ten seconds is far inside it.
+            if (next + 1 >= w.size() || !ParseFloat(w[next + 1], g.time) || g.time <= 0.0f ||
+                g.time > kMaxGlideSeconds) {
+                error = "'in' needs a glide time above 0 and at most 10 s";
                 return false;
             }
             next += 2;
