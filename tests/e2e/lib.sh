@@ -22,31 +22,40 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Each step, timed, for the log of a failed run.
+step() { echo "$(date +%T.%3N) $*"; }
+
 fail() {
+  step "FAIL: $*"
   echo "FAIL: $*" >&2
   if [ -n "$GAME_PID" ]; then
-    [ -n "$GAME_WINDOW" ] && import -window "$GAME_WINDOW" "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    [ -n "$GAME_WINDOW" ] && timeout 5 import -window "$GAME_WINDOW" "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
     kill -0 "$GAME_PID" 2>/dev/null || echo "the game is no longer running" >&2
   fi
+  [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null && echo "the virtual display has ended" >&2
+  [ -s "$WORK/xvfb.log" ] && sed 's/^/Xvfb: /' "$WORK/xvfb.log" >&2
   [ -s "$WORK/stdout" ] && sed 's/^/game stdout: /' "$WORK/stdout" >&2
   [ -s "$WORK/stderr" ] && sed 's/^/game stderr: /' "$WORK/stderr" >&2
   exit 1
 }
 
+# Xvfb picks a free display number itself and writes it, with a newline, to descriptor 3: runs
+# started at the same time (other worktrees' too) never share a display. A black root: a window
+# the game has not drawn on yet shows black. No reset: by default the server resets whenever its
+# last client leaves (every xdotool and import call, and a game that quits), and a game
+# connecting during a reset is refused ("Couldn't open X11 display").
 start_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    # A black root: a window the game has not drawn yet shows black, never the last run's picture.
-    Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 50); do
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
+      export DISPLAY=":$(head -1 "$WORK/display")"
       xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  XVFB_PID=""
   fail "no virtual display could be started"
 }
 
@@ -66,6 +75,7 @@ launch() {  # binary
 # keyboard and waits for the main menu.
 launch_with() {  # binary [NAME=value...]
   local binary="$1"; shift
+  step "launch $(basename "$binary") $*"
   env -u ROTORFRONT_SCALE SDL_AUDIODRIVER=dummy "$@" "$binary" >"$WORK/stdout" 2>"$WORK/stderr" &
   GAME_PID=$!
   GAME_WINDOW=""
@@ -80,7 +90,7 @@ launch_with() {  # binary [NAME=value...]
   width=$(window_size | cut -dx -f1)
   WINDOW_SCALE=$(( width / 320 ))
   [ "$WINDOW_SCALE" -ge 1 ] || fail "the game's window is $(window_size)"
-  focus_game
+  focus_game || fail "the game ended before it took the keyboard"
   wait_for_menu
 }
 
@@ -89,9 +99,15 @@ window_size() {  # prints WIDTHxHEIGHT of the game's window
 }
 
 # There is no window manager under Xvfb: the keyboard goes where the input focus is, which is
-# set on the game's window directly (windowactivate needs a window manager and fails).
+# set on the game's window directly (windowactivate needs a window manager and fails). A window
+# not mapped yet refuses the focus, and --sync would then wait for ever: each try is bounded.
 focus_game() {
-  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || fail "cannot give the game's window the keyboard"
+  for _ in $(seq 1 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    timeout 1 xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || sleep 0.1
+  done
+  fail "cannot give the game's window the keyboard"
 }
 
 scaled_region() {  # WxH+X+Y in game pixels -> the same in window pixels
@@ -102,7 +118,7 @@ scaled_region() {  # WxH+X+Y in game pixels -> the same in window pixels
 }
 
 region_hash() {  # region; prints a hash of the window's pixels there
-  import -window "$GAME_WINDOW" -crop "$(scaled_region "$1")" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+  timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region "$1")" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 
 # Start-up loads every image and sound first; keys pressed before the menu shows are lost. The
@@ -110,7 +126,7 @@ region_hash() {  # region; prints a hash of the window's pixels there
 wait_for_menu() {
   local lit last="" now
   for _ in $(seq 1 200); do
-    lit=$(import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+    lit=$(timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
     if [ "$lit" != "0" ]; then
       now=$(region_hash "$MENU_REGION")
       [ "$now" = "$last" ] && return 0
@@ -132,25 +148,30 @@ wait_for_region_change() {  # region before-hash milliseconds
   return 1
 }
 
-# A press that changes the region. The key is held until the change shows, so the game's poll has
-# seen it, but never longer than 120 ms: the menus act again on a button held past 200 ms. A
-# press released unseen (a poll that found both the press and the release) changes nothing
-# within 2 s and is made again; the whole wait is bounded by 10 s.
+# A key held for 0.1 s: a few of the game's 60 Hz polls see it, and it is released well before
+# the menus' 200 ms repeat would act a second time. One xdotool run presses, waits and releases,
+# so a slow process start cannot stretch the hold.
+hold_key() {  # key
+  xdotool keydown "$1" sleep 0.1 keyup "$1"
+}
+
+# A press that changes the region: made, then waited for until the region shows a change. A
+# press that changes nothing within 2 s was lost (a poll found both the press and the release,
+# so the game never saw it held) and is made again; the whole wait is bounded by 10 s.
 press_and_wait_change() {  # key [region]
-  local key="$1" region="${2:-$MENU_REGION}" before tries
+  local key="$1" region="${2:-$MENU_REGION}" before tries holder
   before=$(region_hash "$region")
   for tries in 1 2 3 4; do
-    xdotool keydown "$key"
-    if wait_for_region_change "$region" "$before" 120; then
-      xdotool keyup "$key"
+    step "press $key (try $tries)"
+    focus_game || fail "the game ended"
+    hold_key "$key" &
+    holder=$!
+    if wait_for_region_change "$region" "$before" 2500; then
+      wait "$holder"
       release_settle
       return 0
     fi
-    xdotool keyup "$key"
-    if wait_for_region_change "$region" "$before" 2000; then
-      release_settle
-      return 0
-    fi
+    wait "$holder"
   done
   fail "$key changed nothing in $region within 10 s"
 }
@@ -158,11 +179,14 @@ press_and_wait_change() {  # key [region]
 # Long enough for a few of the game's polls to see a release before the same key is pressed again.
 release_settle() { sleep 0.05; }
 
-# A press that changes nothing on the screen: a short hold and a fixed settle.
+# A press that changes nothing on the screen: the same hold and a fixed settle.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"; sleep 0.1; xdotool keyup "$key"; sleep 0.2
+    step "press $key"
+    focus_game || return 0  # the game has ended
+    hold_key "$key"
+    sleep 0.2
   done
 }
 
@@ -180,7 +204,7 @@ press_and_wait_exit() {  # key seconds; sets EXIT_STATUS
 }
 
 screenshot() {  # name: the game's window as it shows now
-  import -window "$GAME_WINDOW" "$ARTIFACTS/$1.png"
+  timeout 5 import -window "$GAME_WINDOW" "$ARTIFACTS/$1.png"
 }
 
 wait_exit() {  # seconds; sets EXIT_STATUS
@@ -189,6 +213,12 @@ wait_exit() {  # seconds; sets EXIT_STATUS
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       set +e; wait "$GAME_PID"; EXIT_STATUS=$?; set -e
       GAME_PID=""
+      # The server takes the window down once it notices the connection closed; a next game's
+      # window mapped over this one would show its last picture until its own first frame.
+      for _ in $(seq 1 50); do
+        xdotool getwindowgeometry "$GAME_WINDOW" >/dev/null 2>&1 || break
+        sleep 0.1
+      done
       GAME_WINDOW=""
       return 0
     fi
