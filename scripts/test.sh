@@ -16,7 +16,7 @@ echo "== plain build"
 build "$root/build" -DROTORFRONT_BENCH=ON
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
-# The real binaries under a virtual display, one at a time: key presses are timed by the clock.
+# The real binaries under a virtual display, one at a time: each press waits for the picture to change.
 (cd "$root/build" && ctest --output-on-failure -L e2e)
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

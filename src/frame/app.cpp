@@ -47,12 +47,11 @@ int cApp::Init() {
         std::fprintf(stderr, "Couldn't init SDL: %s\n", SDL_GetError());
         return 1;
     }
-    screen = SDL_SetVideoMode(320, 240, 16, 0);
+    screen = cPlatform::Instance()->OpenScreen();
     if (!screen) {
         std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         return 1;
     }
-    PlatformNameWindow();
     SDL_ShowCursor(0);
     if (cDisplay::Instance()->Init(screen) != 0) return 1;
     if (cImageBank::Instance()->LoadAll(screen) != 0) return 1;
@@ -183,6 +182,7 @@ int cApp::Shutdown() {
     cDisplay::Instance()->ClearLayers();
     cImageBank::Instance()->FreeAll();
     cInput::Instance()->Shutdown();
+    cPlatform::Instance()->CloseScreen();
     SDL_Quit();
     return 0;
 }

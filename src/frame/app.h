@@ -30,7 +30,7 @@ public:
     int inBattle;
     cBattle battle;
     cFrontend frontend;
-    SDL_Surface* screen;
+    SDL_Surface* screen;  // the 320x240 surface the game draws on (the platform owns it)
     uint32_t lastTicks;
     bool volumeKeyLatch;
     int32_t volumeKeyTime;

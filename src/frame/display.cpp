@@ -8,7 +8,7 @@ cDisplay* cDisplay::Instance() {
     return instance;
 }
 
-cDisplay::cDisplay() : screen(nullptr), clearRect(), pacedFlip(false) {}
+cDisplay::cDisplay() : screen(nullptr), clearRect() {}
 
 int cDisplay::Init(SDL_Surface* s) {
     screen = s;
@@ -26,7 +26,7 @@ int cDisplay::Render(float camX, float camY) {
             if (object->visible) object->Draw(camX, camY, screen);
         }
     }
-    PlatformFlip(screen, pacedFlip);
+    cPlatform::Instance()->Flip(screen);
     return 0;
 }
 

@@ -25,9 +25,6 @@ public:
     SDL_Surface* screen;
     SDL_Rect clearRect;
     std::list<cRenderable*> layers[LayerCount];
-    // Desktop stand-in for the handheld's vertical-blank wait at each flip; the program
-    // entry turns it on, tests that render directly leave it off.
-    bool pacedFlip;
 
 private:
     cDisplay();

@@ -27,21 +27,21 @@ void cInput::Poll() {
         case SDL_JOYBUTTONUP:
             ClearButton(event.jbutton.button);
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            int n = PlatformKeyToButton(event.key.keysym.sym);
-            if (n < 0) break;
-            if (event.type == SDL_KEYDOWN)
-                SetButton(n);
-            else
-                ClearButton(n);
-            break;
-        }
         case SDL_QUIT:
             quitRequested = true;
             break;
-        default:
+        default: {
+            // A desktop's stand-ins for the pad (the keyboard) come through the platform.
+            int n = 0;
+            bool down = false;
+            if (PlatformEventToButton(event, &n, &down)) {
+                if (down)
+                    SetButton(n);
+                else
+                    ClearButton(n);
+            }
             break;
+        }
         }
     }
 }

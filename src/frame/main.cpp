@@ -1,9 +1,9 @@
 #include "frame/app.h"
-#include "frame/display.h"
 #include "frame/platform.h"
 
 int main(int, char**) {
-    cDisplay::Instance()->pacedFlip = true;
+    // The running program's flips keep the panel's rate; tests that render directly are not held back.
+    cPlatform::Instance()->PaceFlips();
     cApp app;
     if (app.Init() == 0) app.Run();
     app.Shutdown();

@@ -19,8 +19,10 @@ class cAudioTest : public cSdlTest {
 protected:
     void SetUp() override {
         // The ThreadSanitizer run picks the tests that open the mixer by this prefix.
-        const char* suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        ASSERT_EQ(std::string(suite).rfind("Audio", 0), 0u) << suite << ": a fixture that opens the mixer is named Audio...";
+        // (A parameterised suite's name is prefixed with its instantiation's: "Cases/Audio...".)
+        std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        std::string fixture = suite.substr(suite.find('/') + 1);
+        ASSERT_EQ(fixture.rfind("Audio", 0), 0u) << suite << ": a fixture that opens the mixer is named Audio...";
         cSdlTest::SetUp();
         WriteAllSounds();
         // The audio system outlives a test when several run in one process.
@@ -33,6 +35,7 @@ protected:
     }
 
     void TearDown() override {
+        if (!audio) return cSdlTest::TearDown();  // refused before it opened anything
         cBattle::Instance()->active = false;
         // The next test's Open must not start a song from this test's folder. As in the game, the
         // settings are first made by an open mixer.

@@ -116,9 +116,9 @@ std::vector<cWavCase> Cases() {
     return cases;
 }
 
-class WavHeaderTest : public cAudioTest, public ::testing::WithParamInterface<cWavCase> {};
+class AudioWavHeaderTest : public cAudioTest, public ::testing::WithParamInterface<cWavCase> {};
 
-TEST_P(WavHeaderTest, OnlyPlayableHeadersAreLoaded) {
+TEST_P(AudioWavHeaderTest, OnlyPlayableHeadersAreLoaded) {
     const cWavCase& c = GetParam();
     EXPECT_EQ(WavHeaderIsPlayable(c.bytes.data(), c.bytes.size()), c.playable);
     ASSERT_EQ(audio->Open(), 0);
@@ -134,7 +134,7 @@ TEST_P(WavHeaderTest, OnlyPlayableHeadersAreLoaded) {
     group.FreeAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, WavHeaderTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Fixtures, AudioWavHeaderTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<cWavCase>& i) { return std::string(i.param.name); });
 
 // Every prefix of a good file is read without stepping outside it (the sanitizer build sees a

@@ -8,8 +8,8 @@ for binary in "$GAME" "$GAME_DIAG"; do
   launch "$binary"
   name="main_menu_$(basename "$binary")"
   screenshot "$name"
-  press Up Return  # QUIT
-  wait_exit 10
+  press_and_wait_change Up  # QUIT
+  press_and_wait_exit Return 10
   [ "$EXIT_STATUS" -eq 0 ] || fail "$binary exit status $EXIT_STATUS"
 done
 [ "$(region main_menu_game)" != "$(region main_menu_game_diag)" ] || fail "no readout at (200, 20)"

@@ -1,5 +1,7 @@
-# Shared steps of the end-to-end runs: a virtual X display, a fresh copy of the data folder,
-# real key presses and screenshots kept as artefacts.
+# Shared steps of the end-to-end runs: a virtual X display, a fresh copy of the data folder, the
+# game's own window, key presses sent to it and screenshots of it kept as artefacts.
+#
+# Regions are given in the game's own 320x240 pixels as WxH+X+Y and scaled to the window.
 set -euo pipefail
 
 GAME="$1"; GAME_DIAG="$2"; DATA="$3"; ARTIFACTS="$4"
@@ -7,6 +9,11 @@ mkdir -p "$ARTIFACTS"
 WORK="$(mktemp -d /tmp/rotorfront-e2e-XXXXXX)"
 XVFB_PID=""
 GAME_PID=""
+GAME_WINDOW=""
+WINDOW_SCALE=1
+
+# The menus' items, clear of the diagnostic readout (y 20) and of the song caption (y 230).
+MENU_REGION="320x176+0+30"
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
@@ -15,30 +22,40 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Each step, timed, for the log of a failed run.
+step() { echo "$(date +%T.%3N) $*"; }
+
 fail() {
+  step "FAIL: $*"
   echo "FAIL: $*" >&2
   if [ -n "$GAME_PID" ]; then
-    import -window root -crop 320x240+0+0 +repage "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    [ -n "$GAME_WINDOW" ] && timeout 5 import -window "$GAME_WINDOW" "$ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
     kill -0 "$GAME_PID" 2>/dev/null || echo "the game is no longer running" >&2
   fi
+  [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null && echo "the virtual display has ended" >&2
+  [ -s "$WORK/xvfb.log" ] && sed 's/^/Xvfb: /' "$WORK/xvfb.log" >&2
   [ -s "$WORK/stdout" ] && sed 's/^/game stdout: /' "$WORK/stdout" >&2
   [ -s "$WORK/stderr" ] && sed 's/^/game stderr: /' "$WORK/stderr" >&2
   exit 1
 }
 
+# Xvfb picks a free display number itself and writes it, with a newline, to descriptor 3: runs
+# started at the same time (other worktrees' too) never share a display. A black root: a window
+# the game has not drawn on yet shows black. No reset: by default the server resets whenever its
+# last client leaves (every xdotool and import call, and a game that quits), and a game
+# connecting during a reset is refused ("Couldn't open X11 display").
 start_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 50); do
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
+      export DISPLAY=":$(head -1 "$WORK/display")"
       xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  XVFB_PID=""
   fail "no virtual display could be started"
 }
 
@@ -48,40 +65,146 @@ fresh_run_folder() {  # copies the data folder into $WORK/run and enters it
   cd "$WORK/run"
 }
 
-# The test runner chooses SDL's dummy audio: the machines that run the tests have no sound card.
+# Starts the game at window scale 1, so that screenshots are the game's own 320x240 picture.
 launch() {  # binary
-  SDL_AUDIODRIVER=dummy "$1" >"$WORK/stdout" 2>"$WORK/stderr" &
+  launch_with "$1" ROTORFRONT_SCALE=1
+}
+
+# Starts the game with the given environment settings (the test runner chooses SDL's dummy
+# audio: the machines that run the tests have no sound card), finds its window, gives it the
+# keyboard and waits for the main menu.
+launch_with() {  # binary [NAME=value...]
+  local binary="$1"; shift
+  step "launch $(basename "$binary") $*"
+  env -u ROTORFRONT_SCALE SDL_AUDIODRIVER=dummy "$@" "$binary" >"$WORK/stdout" 2>"$WORK/stderr" &
   GAME_PID=$!
+  GAME_WINDOW=""
   for _ in $(seq 1 100); do
-    xdotool search --pid "$GAME_PID" >/dev/null 2>&1 && break
+    GAME_WINDOW=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -1 || true)
+    [ -n "$GAME_WINDOW" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it opened its window"
     sleep 0.1
   done
-  xdotool mousemove 100 100
+  [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear"
+  local width
+  width=$(window_size | cut -dx -f1)
+  WINDOW_SCALE=$(( width / 320 ))
+  [ "$WINDOW_SCALE" -ge 1 ] || fail "the game's window is $(window_size)"
+  focus_game || fail "the game ended before it took the keyboard"
   wait_for_menu
 }
 
-# Start-up loads every image and sound first; keys pressed before the menu shows are lost.
+window_size() {  # prints WIDTHxHEIGHT of the game's window
+  xdotool getwindowgeometry "$GAME_WINDOW" | sed -n 's/^ *Geometry: *//p'
+}
+
+# There is no window manager under Xvfb: the keyboard goes where the input focus is, which is
+# set on the game's window directly (windowactivate needs a window manager and fails). A window
+# not mapped yet refuses the focus, and --sync would then wait for ever: each try is bounded.
+focus_game() {
+  for _ in $(seq 1 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    timeout 1 xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || sleep 0.1
+  done
+  fail "cannot give the game's window the keyboard"
+}
+
+scaled_region() {  # WxH+X+Y in game pixels -> the same in window pixels
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$1"
+  local s="$WINDOW_SCALE"
+  echo "$(( w * s ))x$(( h * s ))+$(( x * s ))+$(( y * s ))"
+}
+
+region_hash() {  # region; prints a hash of the window's pixels there
+  timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region "$1")" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# Start-up loads every image and sound first; keys pressed before the menu shows are lost. The
+# menu counts as shown once its items are lit and two looks in a row find the same picture.
 wait_for_menu() {
-  local lit
+  local lit last="" now
   for _ in $(seq 1 200); do
-    lit=$(import -window root -crop 120x6+100+100 +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
-    [ "$lit" != "0" ] && { sleep 0.3; return 0; }
+    lit=$(timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+    if [ "$lit" != "0" ]; then
+      now=$(region_hash "$MENU_REGION")
+      [ "$now" = "$last" ] && return 0
+      last="$now"
+    fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the main menu appeared"
     sleep 0.1
   done
   fail "the main menu did not appear"
 }
 
-# A press held for a few frames, so the game's 60 Hz poll sees it, and released before the
-# menus' 200 ms repeat acts a second time.
+# Waits until the region no longer hashes to `before`; returns 1 when that takes longer.
+wait_for_region_change() {  # region before-hash milliseconds
+  local deadline=$(( $(date +%s%N) + $3 * 1000000 ))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    [ "$(region_hash "$1")" != "$2" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+  done
+  return 1
+}
+
+# A key held for 0.1 s: a few of the game's 60 Hz polls see it, and it is released well before
+# the menus' 200 ms repeat would act a second time. One xdotool run presses, waits and releases,
+# so a slow process start cannot stretch the hold.
+hold_key() {  # key
+  xdotool keydown "$1" sleep 0.1 keyup "$1"
+}
+
+# A press that changes the region: made, then waited for until the region shows a change. A
+# press that changes nothing within 2 s was lost (a poll found both the press and the release,
+# so the game never saw it held) and is made again; the whole wait is bounded by 10 s.
+press_and_wait_change() {  # key [region]
+  local key="$1" region="${2:-$MENU_REGION}" before tries holder
+  before=$(region_hash "$region")
+  for tries in 1 2 3 4; do
+    step "press $key (try $tries)"
+    focus_game || fail "the game ended"
+    hold_key "$key" &
+    holder=$!
+    if wait_for_region_change "$region" "$before" 2500; then
+      wait "$holder"
+      release_settle
+      return 0
+    fi
+    wait "$holder"
+  done
+  fail "$key changed nothing in $region within 10 s"
+}
+
+# Long enough for a few of the game's polls to see a release before the same key is pressed again.
+release_settle() { sleep 0.05; }
+
+# A press that changes nothing on the screen: the same hold and a fixed settle.
 press() {
   local key
   for key in "$@"; do
-    xdotool keydown "$key"; sleep 0.1; xdotool keyup "$key"; sleep 0.3
+    step "press $key"
+    focus_game || return 0  # the game has ended
+    hold_key "$key"
+    sleep 0.2
   done
 }
 
-screenshot() {  # name
-  import -window root -crop 320x240+0+0 +repage "$ARTIFACTS/$1.png"
+# The last press of a run: made again while the game has not ended, within the given time.
+press_and_wait_exit() {  # key seconds; sets EXIT_STATUS
+  local deadline=$(( $(date +%s) + $2 ))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    press "$1"
+    for _ in $(seq 1 20); do
+      kill -0 "$GAME_PID" 2>/dev/null || { wait_exit 1; return 0; }
+      sleep 0.1
+    done
+  done
+  fail "$1 did not end the game within $2 s"
+}
+
+screenshot() {  # name: the game's window as it shows now
+  timeout 5 import -window "$GAME_WINDOW" "$ARTIFACTS/$1.png"
 }
 
 wait_exit() {  # seconds; sets EXIT_STATUS
@@ -90,6 +213,13 @@ wait_exit() {  # seconds; sets EXIT_STATUS
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       set +e; wait "$GAME_PID"; EXIT_STATUS=$?; set -e
       GAME_PID=""
+      # The server takes the window down once it notices the connection closed; a next game's
+      # window mapped over this one would show its last picture until its own first frame.
+      for _ in $(seq 1 50); do
+        xdotool getwindowgeometry "$GAME_WINDOW" >/dev/null 2>&1 || break
+        sleep 0.1
+      done
+      GAME_WINDOW=""
       return 0
     fi
     sleep 0.1
