@@ -61,8 +61,7 @@ public:
     // 2 while it stands at the enemy landing pad.
     int Update(int dt) override;
     UnitType GetType() const override { return UnitVan; }
-
-private:
+    // Also asked between frames by the battle runner, which reports arrivals.
     bool AtEnemyPad() const;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/forces/cpu_team.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"
@@ -190,6 +191,8 @@ TEST_F(cForcesTest, TheWinnerFreezesAndTheLoserOnlySetsOffBlasts) {
     EXPECT_FALSE(Team(0)->defeated);
 
     cTeam* loser = Team(1);
+    // A beaten computer side still plans and buys; keep its plans out of this count.
+    static_cast<cCPUTeam*>(loser)->decisionTimer = 1 << 30;
     loser->cash = 500;
     loser->BuyTank();
     cUnit* tank = loser->units[0];
