@@ -134,7 +134,7 @@ TEST_P(WavHeaderTest, OnlyPlayableHeadersAreLoaded) {
     group.FreeAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, WavHeaderTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(AudioFixtures, WavHeaderTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<cWavCase>& i) { return std::string(i.param.name); });
 
 // Every prefix of a good file is read without stepping outside it (the sanitizer build sees a
