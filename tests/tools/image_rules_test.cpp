@@ -167,8 +167,8 @@ TEST(SpriteRender, NeutralFamilyFillsRolesWithGreyAndKeepsTransparentAsKey) {
 // group joins two sources, and the generator refuses two heights there, at the second's size.
 TEST(GroundUnitHeights, AnImageGroupTheGameStandsOnTheGroundHasOneHeight) {
     auto source = [](const char* stem, int h, int frames) {
-        std::string text = std::string("# a unit\noutput ") + stem + "_{t}_{n}\nteams g b\nsize 2 " + std::to_string(h) +
-                           "\nframe 0\n";
+        std::string text =
+            std::string("# a unit\noutput ") + stem + "_{t}_{n}\nteams g b\nsize 2 " + std::to_string(h) + "\nframe 0\n";
         for (int i = 0; i < h; ++i) text += "..\n";
         for (int f = 1; f < frames; ++f) text += "frame " + std::to_string(f) + " mirror 0\n";
         return text;
