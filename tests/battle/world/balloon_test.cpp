@@ -29,6 +29,7 @@ protected:
         return c;
     }
     float MidY(const cRenderable& r) { return r.position.y + 0.5f * static_cast<float>(r.GetHeight()); }
+    cProjectiles& Projectiles() { return battle->GetProjectiles(); }
 
     cBunker* bunker = nullptr;
     cBalloon* balloon = nullptr;
@@ -100,6 +101,25 @@ TEST_F(cBalloonTest, TouchingATetheredBalloonCostsOnlyTheEnemyHelicopter) {
         EXPECT_EQ(balloon->CanBeHitBy(0), false);
         EXPECT_EQ(balloon->CanBeHitBy(1), true);
         battle->End();
+    }
+}
+
+TEST_F(cBalloonTest, ItsOwnSidesBulletsAndHelicopterPassThroughItUntilItsStringIsCut) {
+    StartTethered();
+    for (bool loose : {false, true}) {
+        if (loose) {
+            string->hitPoints = 0;
+            Map().Update(20);
+            ASSERT_EQ(balloon->team, 2);
+        }
+        int hitPoints = balloon->hitPoints;
+        Projectiles().AddBullet(0, balloon, true, 10.0f, 8.0f);  // from inside it
+        Projectiles().Update(1);
+        EXPECT_EQ(balloon->hitPoints < hitPoints, loose);
+        cChopper* own = ChopperAt(0, MidX(*balloon), MidY(*balloon) - 7.0f);
+        ASSERT_TRUE(own->CollidesWith(*balloon));
+        own->cChopper::Update(20);
+        EXPECT_EQ(own->health, loose ? 500 - 1000 : 500);
     }
 }
 
