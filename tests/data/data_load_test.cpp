@@ -39,6 +39,25 @@ TEST_F(GeneratedDataTest, EveryImageLoadsIntoTheBank) {
     bank->FreeAll();
 }
 
+// A unit stands on the ground line by the height of the frame it shows, so each side's group of
+// a unit kind, as the game loads it (the soldiers' with the engineers' frames after theirs), has
+// frames of one height.
+TEST_F(GeneratedDataTest, EveryUnitImageGroupHasFramesOfOneHeight) {
+    cImageBank* bank = cImageBank::Instance();
+    ASSERT_EQ(bank->LoadAll(screen), 0);
+    const TeamImageKind units[] = {TeamImageChopper, TeamImageTank, TeamImageVan, TeamImageTruck, TeamImageInfantry};
+    for (int team = 0; team < 2; ++team) {
+        EXPECT_EQ(bank->teamGroups[team][TeamImageInfantry].images.size(), 12u);
+        for (TeamImageKind kind : units) {
+            const cImageGroup& group = bank->teamGroups[team][kind];
+            ASSERT_FALSE(group.images.empty()) << team << " " << kind;
+            for (SDL_Surface* image : group.images)
+                EXPECT_EQ(image->h, group.images[0]->h) << "team " << team << " kind " << kind;
+        }
+    }
+    bank->FreeAll();
+}
+
 // Opens the mixer, so its name puts it in the ThreadSanitizer run.
 class AudioGeneratedDataTest : public GeneratedDataTest {};
 

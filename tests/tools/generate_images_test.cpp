@@ -104,6 +104,28 @@ TEST_F(RealAssets, EveryGroupKeepsOneCanvasAndTheSizesTheGameMeasuresBy) {
     EXPECT_LE(sizeOf["logo"].second, 88);
 }
 
+// The game stands these units on the ground by the frame they show: per side, each image group
+// it loads them into has frames of one height (the soldiers' group: eight soldier frames, then
+// four engineer frames).
+TEST_F(RealAssets, EveryImageGroupOfAUnitOnTheGroundHasOneHeight) {
+    ASSERT_TRUE(ok) << diag.file << ":" << diag.line << ": " << diag.message;
+    const std::vector<std::vector<std::pair<std::string, int>>> groups[2] = {
+        {{{"tank_p", 0}}, {{"van_p", 0}}, {{"truck_g", 2}}, {{"chop_g", 9}}, {{"inf_g", 8}, {"eng_g", 4}}},
+        {{{"tank_c", 0}}, {{"van_c", 0}}, {{"truck_b", 2}}, {{"chop_b", 9}}, {{"inf_b", 8}, {"eng_b", 4}}},
+    };
+    for (const auto& side : groups)
+        for (const auto& group : side) {
+            std::vector<std::string> names;
+            for (const auto& source : group) {
+                if (source.second == 0) names.push_back(source.first);
+                for (const std::string& n : Numbered(source.first, source.second)) names.push_back(n);
+            }
+            int h = Load(names[0]).Height();
+            EXPECT_GT(h, 0) << names[0];
+            for (const std::string& n : names) EXPECT_EQ(Load(n).Height(), h) << n << " beside " << names[0];
+        }
+}
+
 TEST_F(RealAssets, HelicopterCabinIsSolidDownToRow19InEveryFrame) {
     ASSERT_TRUE(ok) << diag.file << ":" << diag.line << ": " << diag.message;
     for (const char* t : {"chop_g", "chop_b"})

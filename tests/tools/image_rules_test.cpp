@@ -162,4 +162,58 @@ TEST(SpriteRender, NeutralFamilyFillsRolesWithGreyAndKeepsTransparentAsKey) {
     EXPECT_EQ(out[0].image.At(2, 0), kKeyColour);
 }
 
+// The units the game stands on the ground keep one height per image group. One source has one
+// canvas, so a frame of another height is refused as a grid of the wrong size; the soldiers'
+// group joins two sources, and the generator refuses two heights there, at the second's size.
+TEST(GroundUnitHeights, AnImageGroupTheGameStandsOnTheGroundHasOneHeight) {
+    auto source = [](const char* stem, int h, int frames) {
+        std::string text =
+            std::string("# a unit\noutput ") + stem + "_{t}_{n}\nteams g b\nsize 2 " + std::to_string(h) + "\nframe 0\n";
+        for (int i = 0; i < h; ++i) text += "..\n";
+        for (int f = 1; f < frames; ++f) text += "frame " + std::to_string(f) + " mirror 0\n";
+        return text;
+    };
+    const struct {
+        const char* rule;
+        std::string inf, eng, tank;
+        const char* bad;  // the file refused, or null
+        int line;
+        const char* says;
+    } cases[] = {
+        {"taller engineers", source("inf", 2, 8), source("eng", 3, 4), source("tank", 2, 1), "eng.txt", 4,
+         "frames 3 high, but inf.txt's are 2"},
+        {"shorter engineers", source("inf", 2, 8), source("eng", 1, 4), source("tank", 2, 1), "eng.txt", 4,
+         "frames 1 high, but inf.txt's are 2"},
+        {"a taller tank frame", source("inf", 2, 8), source("eng", 2, 4),
+         "output tank_{t}_{n}\nteams p c\nsize 2 1\nframe 0\n..\nframe 1\n..\n..\n", "tank.txt", 8,
+         "more than 1 rows"},
+        {"one height each", source("inf", 2, 8), source("eng", 2, 4), source("tank", 1, 1), nullptr, 0, ""},
+    };
+    for (const auto& c : cases) {
+        cScratchDir scratch("ground");
+        const std::string root = scratch.path;
+        ASSERT_TRUE(MakeDirs(root + "/assets/images") && MakeDirs(root + "/assets/font"));
+        ASSERT_TRUE(WriteTextFile(root + "/assets/images/inf.txt", c.inf));
+        ASSERT_TRUE(WriteTextFile(root + "/assets/images/eng.txt", c.eng));
+        ASSERT_TRUE(WriteTextFile(root + "/assets/images/tank.txt", c.tank));
+        ASSERT_TRUE(WriteTextFile(root + "/assets/font/font.txt", ValidFont()));
+        ASSERT_TRUE(WriteTextFile(root + "/assets/images/logo.layout", kOkLogo));
+        Diagnostic diag;
+        bool ok = GenerateImages(root + "/assets", root + "/out", diag);
+        EXPECT_EQ(ok, c.bad == nullptr) << c.rule << ": " << diag.message;
+        if (c.bad) {
+            EXPECT_EQ(diag.file, root + "/assets/images/" + c.bad) << c.rule;
+            EXPECT_EQ(diag.line, c.line) << c.rule;
+            EXPECT_NE(diag.message.find(c.says), std::string::npos) << c.rule << ": " << diag.message;
+            continue;
+        }
+        for (const char* t : {"g", "b"}) {
+            for (int f = 0; f < 12; ++f) {
+                std::string name = (f < 8 ? "inf_" : "eng_") + std::string(t) + "_" + std::to_string(f < 8 ? f : f - 8);
+                EXPECT_EQ(imagetest::ReadBmp(root + "/out/images/" + name + ".bmp").Height(), 2) << name;
+            }
+        }
+    }
+}
+
 }  // namespace

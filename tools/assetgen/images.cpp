@@ -21,6 +21,40 @@ struct cImageSet {
     cFont font;
 };
 
+// The units the game stands on the ground line, by the image group it loads them into: it puts a
+// unit on the line by the height of the frame it shows, so every frame of a group must have one
+// height, or a unit that shows another frame floats above the line (and a soldier falls to his
+// death). One source has one canvas; the soldiers' group joins two sources, per side the
+// engineers' frames after the soldiers'.
+const std::vector<std::vector<std::string>> kGroundGroups = {{"tank"}, {"truck"}, {"van"}, {"chop"}, {"inf", "eng"}};
+
+struct cRendered {
+    const cSpriteFamily* family;
+    std::vector<int> heights;  // of every image written, both sides
+};
+
+bool CheckGroundGroups(const std::map<std::string, cRendered>& rendered, Diagnostic& diag) {
+    for (const std::vector<std::string>& group : kGroundGroups) {
+        const cRendered* first = nullptr;
+        for (const std::string& stem : group) {
+            auto it = rendered.find(stem);
+            if (it == rendered.end() || it->second.heights.empty()) continue;
+            const cRendered& r = it->second;
+            if (!first) first = &r;
+            for (int h : r.heights) {
+                if (h == first->heights[0]) continue;
+                std::string other = first == &r ? "its first is " : group[0] + ".txt's are ";
+                return Fail(diag, r.family->source, r.family->sizeLine,
+                            "frames " + std::to_string(h) + " high, but " + other +
+                                std::to_string(first->heights[0]) +
+                                ": the game keeps them in one image group per side and stands a unit on the "
+                                "ground by the height of the frame it shows");
+            }
+        }
+    }
+    return true;
+}
+
 bool ReadSource(const std::string& path, std::string& text, Diagnostic& diag) {
     if (!ReadTextFile(path, text)) return Fail(diag, path, 0, "cannot read");
     return true;
@@ -31,6 +65,7 @@ bool LoadImageSet(const std::string& assetsDir, cImageSet& set, Diagnostic& diag
     std::vector<std::string> names = ListFiles(dir, ".txt");
     if (names.empty()) return Fail(diag, dir, 0, "no sprite sources (*.txt)");
     std::map<std::string, cSpriteFamily> families;
+    std::map<std::string, cRendered> rendered;  // by family name, as the game's groups name them
     std::map<std::string, std::string> writer;  // output file -> the source that makes it
     auto claim = [&](const std::string& path, const std::vector<cNamedImage>& images) {
         for (const cNamedImage& n : images) {
@@ -45,19 +80,23 @@ bool LoadImageSet(const std::string& assetsDir, cImageSet& set, Diagnostic& diag
         std::string path = dir + "/" + name, text;
         cSpriteFamily fam;
         if (!ReadSource(path, text, diag) || !ParseSprite(path, text, fam, diag)) return false;
-        if (fam.teamed) {
-            for (int team = 0; team < 2; ++team) {
-                cSheetRow row{name + " team " + std::to_string(team), RenderSpriteTeam(fam, team)};
-                if (!claim(path, row.images)) return false;
-                set.rows.push_back(row);
-            }
-        } else {
-            cSheetRow row{name, RenderSprite(fam)};
+        std::string stem = name.substr(0, name.size() - 4);
+        cSpriteFamily& kept = families[stem] = fam;
+        cRendered& heights = rendered[stem] = cRendered{&kept, {}};
+        auto add = [&](const cSheetRow& row) {
             if (!claim(path, row.images)) return false;
+            for (const cNamedImage& n : row.images) heights.heights.push_back(n.image.Height());
             set.rows.push_back(row);
+            return true;
+        };
+        if (fam.teamed) {
+            for (int team = 0; team < 2; ++team)
+                if (!add(cSheetRow{name + " team " + std::to_string(team), RenderSpriteTeam(fam, team)})) return false;
+        } else if (!add(cSheetRow{name, RenderSprite(fam)})) {
+            return false;
         }
-        families[name.substr(0, name.size() - 4)] = fam;
     }
+    if (!CheckGroundGroups(rendered, diag)) return false;
 
     std::string fontPath = assetsDir + "/font/font.txt", text;
     if (!ReadSource(fontPath, text, diag) || !ParseFont(fontPath, text, set.font, diag)) return false;

@@ -177,6 +177,7 @@ private:
         if (w.size() != 3) return Err("expected 'size W H'");
         if (!ParseInt(w[1], 1, 4096, fam.width) || !ParseInt(w[2], 1, 4096, fam.height))
             return Err("size must be whole numbers from 1 to 4096");
+        fam.sizeLine = line;
         return true;
     }
 

@@ -34,7 +34,8 @@ struct cSpriteFamily {
     bool teamed = false;
     char teamLetter[2] = {0, 0};
     bool team1Mirror = false;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // of every frame: one canvas per source
+    int sizeLine = 0;           // of the 'size' line, for messages
     std::map<char, cPaletteEntry> palette;
     std::vector<cSpriteFrame> frames;
 };

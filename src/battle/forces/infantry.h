@@ -28,6 +28,9 @@ public:
     bool engineer;
 
 private:
+    void Fall(int dt);
+    void Land();
+    void Walk(int dt);
     void StandOnShownFrame();
 };
 

@@ -1,22 +1,165 @@
 #include "battle/world/bunker.h"
 
-// SKELETON
-cBunker::cBunker(float, int, int team_, int occupants_)
+#include "battle/forces/infantry.h"
+#include "battle/forces/team.h"
+#include "battle/world/balloon.h"
+#include "battle/world/battle.h"
+#include "frame/numeric.h"
+
+namespace {
+
+// The door: a soldier's box reaches at least this far into the building ...
+const float kDoorReach = 20.0f;
+// ... and starts no further in than this.
+const float kDoorStart = 27.0f;
+const int kBunkerShrapnel = 10;
+const int kWreckFrame = 3;
+const float kBalloonInset = 5.0f;  // the balloon starts this far right of the bunker's left edge
+const int kSuperBunkerRoom = 5;
+const int kSuperBunkerCrash = 500;  // a helicopter's loss per frame of contact
+const float kSuperBunkerReach = 128.0f;
+const int kSuperBunkerFireMs = 200;
+const float kSuperBunkerMuzzleX = 48.0f;  // the right-hand gun; the left-hand one is at 0
+const float kSuperBunkerMuzzleY = 21.0f;
+
+// A plain soldier who stands in a building's door, in sight. One carried in a helicopter stays in
+// his side's list where he was picked up, hidden; one already taken in this frame by another
+// building is spoken for.
+bool CountsAtDoor(const cMapObject& building, const cUnit& u) {
+    if (u.GetType() != UnitInfantry || !u.visible || u.absorbed || !u.IsOnGround()) return false;
+    if (!AtDoor(building, u)) return false;
+    const cInfantry* soldier = dynamic_cast<const cInfantry*>(&u);
+    return !(soldier && soldier->carried);
+}
+
+}  // namespace
+
+bool AtDoor(const cMapObject& building, const cUnit& soldier) {
+    float d = soldier.position.x - building.position.x;
+    return d + static_cast<float>(soldier.GetWidth()) >= kDoorReach && d <= kDoorStart;
+}
+
+cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageBunker, 0), occupants(occupants_), balloonString(nullptr) {
+    StandOnGround(centreX);
+    frame = team_;
     team = team_;
+    Init(true, false, true, kBunkerShrapnel, false, true, 0, hitPoints);
+    if (team != 2) AttachBalloon();
 }
-cBunker::~cBunker() {}
-int cBunker::Update(int) { return 0; }
+
+cBunker::~cBunker() {
+    if (balloonString) balloonString->RemoveListener(this);
+}
+
+int cBunker::Update(int dt) {
+    if (destroyed) {
+        frame = kWreckFrame;
+        DetachBalloon();
+        return cMapObject::Update(dt);
+    }
+    cBattle* battle = cBattle::Instance();
+    for (int t = 0; t < 2; ++t) {
+        cTeam* side = battle->GetTeam(t);
+        if (!side) continue;
+        for (cUnit* u : side->units) {
+            if (!CountsAtDoor(*this, *u)) continue;
+            if (team == 2) {
+                // Captured; the captor then goes in as the new owner's first soldier.
+                SetTeam(u->team);
+                u->absorbed = true;
+                AttachBalloon();
+            }
+            if (u->team == team) {
+                // Room for one; a bunker that lost its balloon raises a new one for any of its own.
+                if (occupants <= 0) {
+                    ++occupants;
+                    u->absorbed = true;
+                }
+                AttachBalloon();
+            } else {
+                // He falls in the fight at the door, and takes one of the garrison with him.
+                --occupants;
+                if (occupants <= 0) {
+                    SetTeam(2);
+                    DetachBalloon();
+                }
+                u->absorbed = true;
+            }
+        }
+    }
+    frame = team;
+    return cMapObject::Update(dt);
+}
+
 void cBunker::OnDestroyed() { balloonString = nullptr; }
-void cBunker::AttachBalloon() {}
-void cBunker::DetachBalloon() {}
 
-cSuperBunker::cSuperBunker(float, int team_, int occupants_)
-    : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageSuperBunker, 0), occupants(occupants_), fireTimer(0) {
-    team = team_;
+void cBunker::AttachBalloon() {
+    if (balloonString) return;
+    balloonString = cBattle::Instance()->GetMap().AddBalloon(position.x + kBalloonInset, position.y, this);
+    balloonString->AddListener(this);
 }
-cSuperBunker::~cSuperBunker() {}
-int cSuperBunker::Update(int) { return 0; }
-bool cSuperBunker::CollidesWithChopper(int) const { return false; }
 
-bool AtDoor(const cMapObject&, const cUnit&) { return false; }
+void cBunker::DetachBalloon() {
+    if (!balloonString) return;
+    balloonString->Detach();
+    balloonString->RemoveListener(this);
+    balloonString = nullptr;
+}
+
+cSuperBunker::cSuperBunker(float centreX, int team_, int occupants_)
+    : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageSuperBunker, 0), occupants(occupants_), fireTimer(0) {
+    StandOnGround(centreX);
+    team = team_;
+    Init(false, false, false, 0, true, false, kSuperBunkerCrash, 10);
+}
+
+cSuperBunker::~cSuperBunker() {}
+
+int cSuperBunker::Update(int dt) {
+    bool armed = false;
+    cBattle* battle = cBattle::Instance();
+    for (int t = 0; t < 2; ++t) {
+        cTeam* side = battle->GetTeam(t);
+        if (!side) continue;
+        for (cUnit* u : side->units) {
+            if (u->GetType() == UnitInfantry && u->IsOnGround()) {
+                // Plain soldiers fight at the door and never arm the guns.
+                if (!CountsAtDoor(*this, *u)) continue;
+                if (team == 2) {
+                    SetTeam(u->team);
+                    u->absorbed = true;
+                }
+                if (u->team == team) {
+                    if (occupants < kSuperBunkerRoom) {
+                        ++occupants;
+                        u->absorbed = true;
+                    }
+                } else {
+                    --occupants;
+                    if (occupants <= 0) {
+                        SetTeam(2);
+                        u->absorbed = true;
+                    } else {
+                        u->Kill();  // shot at the door by the garrison
+                    }
+                }
+            } else if (!armed) {
+                armed = u->team == OtherTeam(team) && u->IsOnGround() && u->FrontTest(*this, kSuperBunkerReach) != 0;
+            }
+        }
+    }
+    fireTimer -= dt;
+    if (armed && fireTimer < 0) {
+        cProjectiles& projectiles = battle->GetProjectiles();
+        // Whichever way the owner faces, one bullet leaves the right gun rightward, one the left leftward.
+        float forwardX = team == 0 ? kSuperBunkerMuzzleX : 0.0f;
+        float backX = team == 0 ? 0.0f : kSuperBunkerMuzzleX;
+        projectiles.AddBullet(team, this, true, forwardX, kSuperBunkerMuzzleY);
+        projectiles.AddBullet(team, this, false, backX, kSuperBunkerMuzzleY);
+        fireTimer = kSuperBunkerFireMs;
+    }
+    return cMapObject::Update(dt);
+}
+
+bool cSuperBunker::CollidesWithChopper(int) const { return cMapObject::CollidesWithChopper(2); }

@@ -371,8 +371,8 @@ TEST_F(cForcesTest, ALostHelicopterDropsItsPassengersTellsItsWatchersAndRespawns
     EXPECT_TRUE(chopper->IsOverPad());
 }
 
-// Pending the map objects: contact with a hostile map object costs both sides every frame.
-TEST_F(cForcesTest, DISABLED_AHelicopterCrashesIntoHostileMapObjects) {
+// Contact with a hostile map object costs both sides every frame.
+TEST_F(cForcesTest, AHelicopterCrashesIntoHostileMapObjects) {
     StartField(1, 1, "SUPERBUNKER 1000 1 0\n");
     ASSERT_EQ(battle->GetMap().objects.size(), 1u);
     cMapObject* bunker = battle->GetMap().objects[0];

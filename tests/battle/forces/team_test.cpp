@@ -36,7 +36,7 @@ TEST_F(cForcesTest, IncomeIsPaidOnceMoreThan5000MsHavePassed) {
 // Bunkers earn, map guns cost, wrecks count.
 TEST_F(cForcesTest, IncomeCountsTheSidesMapObjects) {
     StartField(1, 3, "BUNKER 600 100 0 0\nMAPGUN 800 100 0\nSUPERBUNKER 1000 1 0\n");
-    ASSERT_EQ(battle->GetMap().objects.size(), 3u);
+    ASSERT_EQ(battle->GetMap().objects.size(), 5u);  // the owned bunker flies a balloon on a string
     Team(0)->cash = 0;
     Team(1)->cash = 0;
     Run(251);

@@ -100,8 +100,7 @@ protected:
 
 TEST_F(cMapFileTest, EveryGeneratedMapLoadsItsHeaderAndItsRecordsInOrder) { CheckGeneratedMaps(false); }
 
-// Needs the bunkers' balloons (cBunker::AttachBalloon) to be real.
-TEST_F(cMapFileTest, DISABLED_EveryGeneratedMapLoadsWithTheBalloonsOfItsOwnedBunkers) { CheckGeneratedMaps(true); }
+TEST_F(cMapFileTest, EveryGeneratedMapLoadsWithTheBalloonsOfItsOwnedBunkers) { CheckGeneratedMaps(true); }
 
 TEST_F(cMapFileTest, AMissingFirstMapStartsFromKnownValues) {
     StartBattle(42);  // no maps/map42.map

@@ -5,6 +5,8 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/world/mini_map.h"
+#include "battle/world/balloon.h"
+#include "battle/world/ground_war_fixture.h"
 #include "battle/world/world_test_objects.h"
 
 namespace {
@@ -134,4 +136,32 @@ TEST_F(cMiniMapTest, AMarkerFarOffTheStripDoesNotWrapBackOntoIt) {
     Chopper(1)->SetPosition(410.0f, 100.0f);
     Draw();
     EXPECT_EQ(Check(0, 0, 320, 9, 0), "");
+}
+
+// The real objects of a battle, each where the strip scales it: 2000 px of field on 320 columns.
+TEST_F(cGroundWarTest, TheMinimapShowsTheRealBuildingsGunsBalloonsAndSoldiers) {
+    StartWith("BUNKER 500 100 0 0\nSUPERBUNKER 1000 1 0\nMAPGUN 1500 100 1\n");
+    cBalloon* balloon = Find<cBalloon>();
+    ASSERT_NE(balloon, nullptr);
+    balloon->SetPosition(balloon->position.x, 100.0f);
+    Soldier(0, 1245.0f);
+    Map().Update(20);
+    SDL_FillRect(screen, nullptr, MapRgb(255, 255, 255));
+    Map().miniMap.Draw(0.0f, 0.0f, screen);
+    const struct {
+        const char* what;
+        int x, y, w, h;
+        Uint16 colour;
+    } markers[] = {
+        {"bunker", 76, 7, 4, 2, MapRgb(168, 115, 0)},  // its bottom row lies under the bottom line
+        {"super bunker", 156, 6, 4, 3, MapRgb(168, 115, 0)},
+        {"map gun", 238, 7, 1, 2, MapRgb(0, 0, 255)},
+        {"balloon", 76, 2, 2, 2, MapRgb(255, 255, 255)},
+        {"soldier", 199, 6, 1, 3, MapRgb(0, 255, 0)},
+    };
+    for (const auto& m : markers) {
+        for (int y = m.y; y < m.y + m.h; ++y)
+            for (int x = m.x; x < m.x + m.w; ++x) EXPECT_EQ(PixelAt(x, y), m.colour) << m.what << " " << x << "," << y;
+        EXPECT_EQ(PixelAt(m.x, m.y - 1), 0) << m.what;
+    }
 }

@@ -15,9 +15,9 @@
 // Far beyond either end of every map, where no map object or pad stands.
 const float kClearX = 5000.0f;
 
-class cTestUnit : public cUnit {
+class cSolidTestUnit : public cUnit {
 public:
-    cTestUnit(int team_, float x, float y, cImageGroup* group)
+    cSolidTestUnit(int team_, float x, float y, cImageGroup* group)
         : cUnit(LayerVehicles, x, 100, team_, TeamImageTank, 0, false, false, false) {
         SetImageGroup(group);
         SetPosition(x, y);
@@ -72,7 +72,7 @@ protected:
     }
 
     cUnit* AddUnit(int team, float x, float y) {
-        cUnit* u = new cTestUnit(team, x, y, &solid);
+        cUnit* u = new cSolidTestUnit(team, x, y, &solid);
         Team(team)->units.push_back(u);
         return u;
     }
