@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Soldiers carried to a bunker on the real game: on map 00 a squad is bought, the helicopter
+# lands in its path and picks the soldiers up, carries them to the neutral bunker in the middle
+# of the field and drops them; they take it, and it shows the player's colour with its balloon.
+source "$(dirname "$0")/lib.sh"
+
+CASH_REGION="80x6+0+21"
+
+hold() {  # key seconds: held down for that long
+  step "hold $1 for $2 s"
+  focus_game || fail "the game ended"
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  release_settle
+}
+
+# The helicopter stands on its pad at x 81 (the pad spans 64..128); the squad enters at x -64
+# and walks right at 25 px/s, its five soldiers 12 px apart. The helicopter waits for them on the
+# ground at about x 21, left of the pad, and takes each aboard as he walks under its nose.
+start_display
+fresh_run_folder
+launch "$GAME"
+press_and_wait_change Return   # START NEW GAME on map 00
+before=$(region_hash "$CASH_REGION")
+focus_game
+xdotool keydown Shift_L sleep 0.1 keydown d sleep 0.1 keyup d sleep 0.1 keyup Shift_L
+wait_for_region_change "$CASH_REGION" "$before" 3000 || fail "buying a squad changed no cash"
+sleep 1.0                      # the helicopter's first second on the pad
+hold Up 0.3
+hold Left 0.5
+hold Down 1.0                  # down onto the ground beside the pad
+sleep 5.5                      # the squad walks under the helicopter
+screenshot bunker_pickup
+hold Up 0.6                    # up to about y 90, high enough for the parachutes
+hold Right 3.4                 # to about x 700, left of the bunker at 776..824
+for _ in 1 2 3 4 5; do
+  press d                      # one soldier per press
+  sleep 0.3
+done
+sleep 7                        # they float down and walk to the door
+screenshot bunker_captured
+# An owned bunker flies a balloon on a one-pixel white string; a neutral one has none. The
+# string is the one long white column in the picture, and the balloon at its top end shows the
+# owner's colour: green for the player's side.
+string=$(convert "$ARTIFACTS/bunker_captured.png" -crop 320x190+0+40 +repage txt:- |
+  awk '{ split($1, p, /[,:]/); if ($2 ~ /^\(2[45][0-9],2[45][0-9],2[45][0-9]\)/) { n[p[1]]++; if (!(p[1] in top) || p[2] < top[p[1]]) top[p[1]] = p[2] } }
+       END { for (x in n) if (n[x] >= 30) { print x, top[x] + 40; exit } }')
+[ -n "$string" ] || fail "no balloon string in view: the bunker was not taken"
+read -r sx sy <<<"$string"
+balloon=$(convert "$ARTIFACTS/bunker_captured.png" -crop "40x20+$(( sx - 20 ))+$(( sy - 20 ))" +repage txt:- |
+  awk '/\(/ { gsub(/[()]/, "", $2); split($2, c, ","); if (c[2] > 150 && c[1] < 130 && c[3] < 130) g++; if (c[3] > 150 && c[1] < 130) b++ }
+       END { print g + 0, b + 0 }')
+read -r greens blues <<<"$balloon"
+[ "$greens" -gt "$blues" ] || fail "the balloon over the bunker is not the player's ($balloon)"
+step "bunker picture taken"
+press_and_wait_change p "320x30+0+98"
+press_and_wait_change Down "320x30+0+98"
+press_and_wait_change Return
+press_and_wait_change Up
+press_and_wait_exit Return 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+echo "ok"
