@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
-# X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, and the ThreadSanitizer
-# build of the audio tests.
+# X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, the armel cross-build (its
+# battle runner checked against the plain build's under qemu-arm) and the ThreadSanitizer build
+# of the audio tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -24,6 +25,9 @@ build "$root/build-asan" -DROTORFRONT_SANITIZE=address
 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag rotorfront_seam_tests assetgen_tests data
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest -j"$jobs" --output-on-failure -LE e2e)
+
+echo "== armel cross-build"
+ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh"
 
 echo "== ThreadSanitizer build (audio)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
