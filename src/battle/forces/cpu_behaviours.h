@@ -60,7 +60,7 @@ public:
     void Begin(cCPUChopper& chopper) override;
     void End(cCPUChopper&) override {}
 
-    // Own plain soldiers in sight whose parachute has never opened.
+    // Own plain soldiers in sight on the ground whose parachute has never opened.
     static cInfantry* FindWaitingInfantry(cCPUChopper& chopper);
     // Standing bunkers and super bunkers of the enemy or of nobody.
     static cMapObject* FindTargetBunker(cCPUChopper& chopper);

@@ -100,11 +100,13 @@ void cGainBunkers::Execute(cCPUChopper& chopper, int dt) {
 }
 
 // A soldier whose parachute has opened once was dropped already; engineers stay on the ground.
+// One still in the air has just been dropped, before his parachute had time to open: chasing him
+// would hold up the next drop and pull the helicopter down after him.
 cInfantry* cGainBunkers::FindWaitingInfantry(cCPUChopper& chopper) {
     cInfantry* nearest = nullptr;
     float best = 0.0f;
     for (cUnit* unit : OwnTeam(chopper)->units) {
-        if (!unit->visible || unit->GetType() != UnitInfantry) continue;
+        if (!unit->visible || unit->GetType() != UnitInfantry || !unit->IsOnGround()) continue;
         cInfantry* soldier = static_cast<cInfantry*>(unit);
         if (!soldier->hasParachute) continue;
         float d = CentreDistanceSquared(chopper, *soldier);
