@@ -1,6 +1,7 @@
 // The computer helicopter's decisions: when it decides, how the margin keeps the running
 // behaviour, what a forced choice and the end of a followed object do, and the diagnostic line.
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/forces/cpu_chopper_fixture.h"
 #include "battle/forces/infantry.h"
@@ -178,5 +179,39 @@ TEST_F(cCPUChopperTest, TheReadoutShowsTheChoiceAndTheFiveScores) {
     Run(50);
     EXPECT_EQ(CPU(0)->readout.text, "CPU: 0  0.10 0.00 0.05 -0.50 0.00");
     EXPECT_EQ(CPU(1)->readout.text, "CPU: 0  0.10 0.02 0.05 0.00 0.00");
+}
+
+// A hunt at 0.20 against the resting helicopter's 0.05 wins the first decision: the line reads
+// "CPU: 0", never "CPU: 2" with those scores.
+TEST_F(cCPUChopperTest, TheReadoutFollowsTheDecisionRule) {
+    cSettings::Instance()->difficulty = 1;
+    StartDemo();
+    Run(51);
+    EXPECT_EQ(CPU(0)->readout.text, "CPU: 0  0.20 0.00 0.05 0.00 0.00");
+}
+
+// Scores have no lower bound: even the longest floats fit, each appended behind the last.
+TEST_F(cCPUChopperTest, TheReadoutHoldsEvenTheLongestScores) {
+    StartDemo();
+    const float big = 3.4028235e38f;
+    Script(CPU(0), {-big, big, -1e30f, 0.004f, -0.006f});
+    CPU(0)->currentPriority = PriorityNone;
+    CPU(0)->ChoosePriority(false);
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "CPU: 1  %0.02f %0.02f %0.02f 0.00 -0.01", static_cast<double>(-big),
+                  static_cast<double>(big), static_cast<double>(-1e30f));
+    EXPECT_EQ(CPU(0)->readout.text, expected);
+}
+
+TEST_F(cCPUChopperTest, TheSteeringMarkStartsAtTheOriginOnTheOverlay) {
+    StartDemo();
+    for (int team = 0; team < 2; ++team) {
+        const cRenderable& mark = CPU(team)->steeringMark;
+        EXPECT_EQ(mark.layer, LayerOverlay);
+        EXPECT_EQ(mark.imageGroup, &cImageBank::Instance()->groups[ImageMark]);
+        EXPECT_EQ(mark.position.x, 0.0f);
+        EXPECT_EQ(mark.position.y, 0.0f);
+        EXPECT_EQ(mark.frame, 0);
+    }
 }
 #endif

@@ -27,7 +27,8 @@ TEST_F(cEvadeTest, AMissileAfterTheHelicopterIsFledTheHarderTheNearerItIs) {
     } cases[] = {{100.0f, 1.0f}, {249.9f, 1.0f}, {250.0f, 0.875f}, {1000.0f, 0.5f}, {2000.0f, 0.0f}, {2500.0f, 0.0f}};
     cProjectile* missile = MissileAfter(0, Centre(*chopper));
     for (const Case& c : cases) {
-        missile->SetPosition(Centre(*chopper).x - 8.0f + 0.6f * c.distance, Centre(*chopper).y - 8.0f + 0.8f * c.distance);
+        cVector2 centre = Centre(*chopper) + cVector2(0.6f * c.distance, 0.8f * c.distance);
+        missile->SetPosition(centre.x - 8.0f, centre.y - 8.0f);
         EXPECT_FLOAT_EQ(Evasion()->Evaluate(*chopper), c.score) << c.distance;
     }
 }
@@ -92,7 +93,8 @@ TEST_F(cEvadeTest, CloseToTheMissileOrAtAnEndOfTheWorldItDivesOrClimbsThenFleesA
         }
         EXPECT_EQ(Evasion()->mode, EvadeFlee) << c.trigger << " " << c.y;
         EXPECT_GE(beyond, 1) << c.trigger << " " << c.y;
-        EXPECT_LE(beyond, 6) << c.trigger << " " << c.y;  // one to set RandomInt(100) ms, five to run it out
+        // One frame sets RandomInt(100) ms, at most five more run it out.
+        EXPECT_LE(beyond, 6) << c.trigger << " " << c.y;
         battle->GetProjectiles().Clear();
     }
 }
