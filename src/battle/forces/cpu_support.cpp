@@ -13,8 +13,8 @@ namespace {
 const float kRestingScore = 0.8f;   // on the pad with anything missing
 const float kUnarmedScore = 0.9f;   // with hardly a shot or bomb left
 const int kLeastStores = 9;         // bullets, bombs and rockets together
-const float kRefuelUrgency = 1.05f;  // less the fuel or hull left, whichever is lower, in quarters of 1000
-const float kQuarterStock = 250.0f;
+const float kRefuelUrgency = 1.05f;  // less the lower of fuel and hull, counted in 250s up to 1
+const float kHalfStock = 250.0f;  // of fuel or hull: below it the urge to refuel grows
 const float kAbovePad = -70.0f;
 const float kPadArrive = 5.0f;
 const float kPadSlow = 75.0f;
@@ -48,7 +48,7 @@ float cRefuel::Evaluate(cCPUChopper& chopper) {
     if (chopper.IsOverPad() && !chopper.IsFullyStocked()) return kRestingScore;
     if (chopper.ammo + chopper.bombs + chopper.rockets <= kLeastStores) return kUnarmedScore;
     // The hull is whole hit points: divided as a float, so the score falls smoothly with it.
-    float left = Min(chopper.fuel / kQuarterStock, static_cast<float>(chopper.health) / kQuarterStock);
+    float left = Min(chopper.fuel / kHalfStock, static_cast<float>(chopper.health) / kHalfStock);
     return kRefuelUrgency - Clamp(0.0f, left, 1.0f);
 }
 
