@@ -108,29 +108,37 @@ void cRenderable::KeepInsideWorld(float& overX, float& overY) {
 
 namespace {
 
-struct PixelBox {
-    int x0, y0, x1, y1;
+// The first and last pixel column or row an object covers.
+struct PixelSpan {
+    int first, last;
 };
 
-PixelBox BoxOf(const cRenderable& r) {
-    PixelBox b;
-    b.x0 = static_cast<int>(r.position.x);
-    b.y0 = static_cast<int>(r.position.y);
-    b.x1 = static_cast<int>(r.position.x + static_cast<float>(r.GetWidth()) - 1.0f);
-    b.y1 = static_cast<int>(r.position.y + static_cast<float>(r.GetHeight()) - 1.0f);
-    return b;
+PixelSpan ColumnsOf(const cRenderable& r) {
+    return {static_cast<int>(r.position.x),
+            static_cast<int>(r.position.x + static_cast<float>(r.GetWidth()) - 1.0f)};
 }
+
+PixelSpan RowsOf(const cRenderable& r) {
+    return {static_cast<int>(r.position.y),
+            static_cast<int>(r.position.y + static_cast<float>(r.GetHeight()) - 1.0f)};
+}
+
+bool Apart(PixelSpan a, PixelSpan b) { return a.last < b.first || a.first > b.last; }
 
 }  // namespace
 
+// Most pairs tested are far apart along the battlefield: the columns alone turn them away, before
+// the rows are worked out (each coordinate costs several library calls on an ARM without FPU).
 bool cRenderable::CollidesWith(const cRenderable& other) const {
-    PixelBox a = BoxOf(*this), b = BoxOf(other);
-    if (a.x1 < b.x0 || a.x0 > b.x1 || a.y1 < b.y0 || a.y0 > b.y1) return false;
-    int xs = Max(a.x0, b.x0), xe = Min(a.x1, b.x1);
-    int ys = Max(a.y0, b.y0), ye = Min(a.y1, b.y1);
+    PixelSpan ax = ColumnsOf(*this), bx = ColumnsOf(other);
+    if (Apart(ax, bx)) return false;
+    PixelSpan ay = RowsOf(*this), by = RowsOf(other);
+    if (Apart(ay, by)) return false;
+    int xs = Max(ax.first, bx.first), xe = Min(ax.last, bx.last);
+    int ys = Max(ay.first, by.first), ye = Min(ay.last, by.last);
     for (int y = ys; y <= ye; ++y) {
         for (int x = xs; x <= xe; ++x) {
-            if (IsOpaqueAt(x - a.x0, y - a.y0) && other.IsOpaqueAt(x - b.x0, y - b.y0)) return true;
+            if (IsOpaqueAt(x - ax.first, y - ay.first) && other.IsOpaqueAt(x - bx.first, y - by.first)) return true;
         }
     }
     return false;
@@ -179,6 +187,12 @@ cVector2 CentreOffset(const cRenderable& a, const cRenderable& b) {
                 a.position.y + 0.5f * static_cast<float>(a.GetHeight()));
     cVector2 cb(b.position.x + 0.5f * static_cast<float>(b.GetWidth()),
                 b.position.y + 0.5f * static_cast<float>(b.GetHeight()));
+    return cb - ca;
+}
+
+float CentreOffsetX(const cRenderable& a, const cRenderable& b) {
+    float ca = a.position.x + 0.5f * static_cast<float>(a.GetWidth());
+    float cb = b.position.x + 0.5f * static_cast<float>(b.GetWidth());
     return cb - ca;
 }
 

@@ -52,6 +52,9 @@ private:
 };
 
 cVector2 CentreOffset(const cRenderable& a, const cRenderable& b);
+// CentreOffset(a, b).x to the last bit, for the many tests along the battlefield alone: the rows
+// are not worked out.
+float CentreOffsetX(const cRenderable& a, const cRenderable& b);
 float CentreDistance(const cRenderable& a, const cRenderable& b);
 float CentreDistanceSquared(const cRenderable& a, const cRenderable& b);
 bool SurfacePixelOpaque(SDL_Surface* s, int x, int y);

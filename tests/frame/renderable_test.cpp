@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "battle/world/battle.h"
 #include "frame/display.h"
 #include "frame/renderable.h"
@@ -59,6 +61,16 @@ TEST_F(RenderableTest, CollisionSharesThePixelColumnAtHalfPixels) {
     }
 }
 
+TEST_F(RenderableTest, CollisionNeedsTheRowsToMeetWhereTheColumnsDo) {
+    struct Case { float bx, by; bool collides; };
+    const Case cases[] = {{5.0f, 9.5f, true}, {5.0f, 10.0f, false}, {5.0f, -10.0f, false}, {12.0f, 9.5f, false}};
+    for (const Case& c : cases) {
+        cRenderable a(3, &solid, 0.0f, 0.0f, 0), b(3, &solid, c.bx, c.by, 0);
+        EXPECT_EQ(a.CollidesWith(b), c.collides) << c.bx << ", " << c.by;
+        EXPECT_EQ(b.CollidesWith(a), c.collides) << c.bx << ", " << c.by;
+    }
+}
+
 TEST_F(RenderableTest, KeepInsideWorldReportsOvershoot) {
     cMap& map = cBattle::Instance()->GetMap();
     map.leftEdge = 0;
@@ -106,6 +118,18 @@ TEST_F(RenderableTest, CentresAndRectangles) {
     EXPECT_TRUE(RectsOverlap({0, 0, 10, 10}, {10, 0, 5, 5}));
     EXPECT_FALSE(RectsOverlap({0, 0, 10, 10}, {11, 0, 5, 5}));
     EXPECT_FALSE(RectsOverlap({0, 0, 10, 10}, {0, -6, 5, 5}));
+}
+
+// Replays depend on the shortcut rounding exactly as the whole offset does.
+TEST_F(RenderableTest, CentreOffsetXIsTheOffsetsXToTheLastBit) {
+    const float xs[] = {0.0f, 0.1f, -3.7f, 123.456f, 1999.999f, 16777215.0f, 1e-7f};
+    for (float ax : xs) {
+        for (float bx : xs) {
+            cRenderable a(3, &solid, ax, 5.0f, 0), b(3, &leftHollow, bx, 7.25f, 0);
+            float whole = CentreOffset(a, b).x, alone = CentreOffsetX(a, b);
+            EXPECT_EQ(std::memcmp(&whole, &alone, sizeof whole), 0) << ax << " " << bx;
+        }
+    }
 }
 
 TEST_F(RenderableTest, UpdateMovesByVelocityAndLayersFollowTheObject) {

@@ -31,7 +31,7 @@ void Mark(cCPUChopper& chopper, int frame) {
 void Consider(const cCPUChopper& chopper, cRenderable& object, const cVector2& from, const cVector2& to,
               float margin, float& best, cRenderable*& result) {
     if (!object.SegmentHitsBox(from, to, margin)) return;
-    float c = CentreOffset(chopper, object).x;
+    float c = CentreOffsetX(chopper, object);
     float d = Min(Abs(c), Abs(c + static_cast<float>(object.GetWidth())));
     if (d < best) {
         result = &object;

@@ -53,7 +53,7 @@ bool cUnit::IsOnGround() const {
 }
 
 int cUnit::FrontTest(const cRenderable& other, float range) const {
-    float dx = CentreOffset(*this, other).x;
+    float dx = CentreOffsetX(*this, other);
     if (dx > range || dx < -range) return 0;
     return NegIf(team, dx) > 0.0f ? 1 : -1;
 }
