@@ -8,9 +8,13 @@
 // of the mark arguments) and the instructions executed before that entry; the last line,
 // "end COUNT", is the total at exit. Marks take mangled names, as `nm` shows them.
 //
-// With profile=FILE it also writes a flat profile of the whole run: instructions per function of
-// the program (by the function each translated block starts in), busiest first; code outside
-// the program's own symbols is summed per shared library ("[libgcc_s.so.1]": soft-float helpers).
+// With profile=FILE it also writes a flat profile: instructions per function of the program (by
+// the function each translated block starts in), busiest first; code outside the program's own
+// symbols is summed per shared library ("[libgcc_s.so.1]": the soft-float helpers) and also
+// charged to the program function that called into it, which is where a soft-float cost can be
+// mended. span=I:J (repeatable) limits the profile to the stretches from an entry of mark I to
+// the next entry of mark J, and frame=K (repeatable) to the K-th stretch of each span (1-based),
+// so that the busiest frames can be profiled alone.
 //
 // Debian's qemu-user supports plugins but ships neither qemu-plugin.h nor its sample plugins, so
 // the few calls used here are declared below as the plugin interface (version 1) defines them.
@@ -21,6 +25,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,8 @@ typedef void (*qemu_plugin_vcpu_tb_trans_cb_t)(qemu_plugin_id_t id, struct qemu_
 void qemu_plugin_register_vcpu_tb_trans_cb(qemu_plugin_id_t id, qemu_plugin_vcpu_tb_trans_cb_t cb);
 void qemu_plugin_register_vcpu_tb_exec_inline(struct qemu_plugin_tb* tb, enum qemu_plugin_op op,
                                               void* ptr, uint64_t imm);
+void qemu_plugin_register_vcpu_tb_exec_cb(struct qemu_plugin_tb* tb, qemu_plugin_vcpu_udata_cb_t cb,
+                                          enum qemu_plugin_cb_flags flags, void* userdata);
 void qemu_plugin_register_vcpu_insn_exec_cb(struct qemu_plugin_insn* insn, qemu_plugin_vcpu_udata_cb_t cb,
                                             enum qemu_plugin_cb_flags flags, void* userdata);
 void qemu_plugin_register_atexit_cb(qemu_plugin_id_t id, qemu_plugin_udata_cb_t cb, void* userdata);
@@ -74,13 +81,40 @@ std::string profilePath;
 struct cBlock {
     const char* symbol;  // qemu's, valid for the whole run; null outside the program
     uintptr_t host;      // where qemu keeps the guest's code: tells the library
-    uint64_t executed;
+    uint64_t instructions;
+    uint64_t executed = 0;
+    uint64_t called = 0;  // library instructions run on this block's function's behalf
 };
 std::deque<cBlock> blocks;  // one per translation; a deque keeps their addresses
 
+struct cSpan {
+    size_t from, to;
+    uint64_t entered = 0;
+};
+std::vector<cSpan> spans;
+std::set<uint64_t> frames;  // empty: every stretch
+bool profiling = true;      // inside a wanted stretch, or no spans given
+cBlock* caller = nullptr;   // the program block last run
+
 void OnMark(unsigned int, void* userdata) {
-    hits.push_back(reinterpret_cast<uintptr_t>(userdata));
+    size_t m = reinterpret_cast<uintptr_t>(userdata);
+    hits.push_back(m);
     hits.push_back(executed);
+    for (cSpan& span : spans) {
+        if (span.to == m) profiling = false;
+        if (span.from == m) {
+            ++span.entered;
+            profiling = frames.empty() || frames.count(span.entered) > 0;
+        }
+    }
+}
+
+void OnBlock(unsigned int, void* userdata) {
+    cBlock* block = static_cast<cBlock*>(userdata);
+    if (block->symbol) caller = block;
+    if (!profiling) return;
+    block->executed += block->instructions;
+    if (!block->symbol && caller) caller->called += block->instructions;
 }
 
 // A function is first entered at its entry point, so the first instruction translated inside it
@@ -91,8 +125,8 @@ void OnTranslate(qemu_plugin_id_t, struct qemu_plugin_tb* tb) {
     if (!profilePath.empty() && n > 0) {
         struct qemu_plugin_insn* insn = qemu_plugin_tb_get_insn(tb, 0);
         blocks.push_back(cBlock{qemu_plugin_insn_symbol(insn),
-                                reinterpret_cast<uintptr_t>(qemu_plugin_insn_haddr(insn)), 0});
-        qemu_plugin_register_vcpu_tb_exec_inline(tb, QEMU_PLUGIN_INLINE_ADD_U64, &blocks.back().executed, n);
+                                reinterpret_cast<uintptr_t>(qemu_plugin_insn_haddr(insn)), n});
+        qemu_plugin_register_vcpu_tb_exec_cb(tb, OnBlock, QEMU_PLUGIN_CB_NO_REGS, &blocks.back());
     }
     for (size_t i = 0; i < n; ++i) {
         struct qemu_plugin_insn* insn = qemu_plugin_tb_get_insn(tb, i);
@@ -145,22 +179,35 @@ std::string LibraryOf(const std::vector<cMapping>& mappings, uintptr_t host) {
 
 void WriteProfile() {
     std::vector<cMapping> mappings = ReadMappings();
-    std::map<std::string, uint64_t> perSymbol;
-    for (const cBlock& b : blocks)
-        if (b.executed) perSymbol[b.symbol ? b.symbol : LibraryOf(mappings, b.host)] += b.executed;
+    struct cTotal {
+        uint64_t self = 0, called = 0;
+    };
+    std::map<std::string, cTotal> perSymbol;
+    uint64_t all = 0;
+    for (const cBlock& b : blocks) {
+        if (!b.executed && !b.called) continue;
+        cTotal& t = perSymbol[b.symbol ? b.symbol : LibraryOf(mappings, b.host)];
+        t.self += b.executed;
+        t.called += b.called;
+        all += b.executed;
+    }
     std::vector<std::pair<uint64_t, std::string>> sorted;
-    for (const auto& entry : perSymbol) sorted.emplace_back(entry.second, entry.first);
+    for (const auto& entry : perSymbol) sorted.emplace_back(entry.second.self + entry.second.called, entry.first);
     std::sort(sorted.rbegin(), sorted.rend());
     FILE* out = std::fopen(profilePath.c_str(), "w");
     if (!out) {
         qemu_plugin_outs("insn_marks: cannot write the profile\n");
         return;
     }
-    for (const auto& entry : sorted)
-        if (entry.first > 0)
-            std::fprintf(out, "%llu %.2f%% %s\n", static_cast<unsigned long long>(entry.first),
-                         100.0 * static_cast<double>(entry.first) / static_cast<double>(executed),
-                         entry.second.c_str());
+    std::fprintf(out, "# %llu instructions profiled; per function: with the library code it called, %% of all, "
+                      "its own, name\n",
+                 static_cast<unsigned long long>(all));
+    for (const auto& entry : sorted) {
+        const cTotal& t = perSymbol[entry.second];
+        std::fprintf(out, "%llu %.2f%% %llu %s\n", static_cast<unsigned long long>(entry.first),
+                     all ? 100.0 * static_cast<double>(entry.first) / static_cast<double>(all) : 0.0,
+                     static_cast<unsigned long long>(t.self), entry.second.c_str());
+    }
     std::fclose(out);
 }
 
@@ -191,6 +238,15 @@ int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_t*, int argc, char*
             outPath = argv[i] + 4;
         } else if (!std::strncmp(argv[i], "profile=", 8)) {
             profilePath = argv[i] + 8;
+        } else if (!std::strncmp(argv[i], "span=", 5)) {
+            unsigned long from = 0, to = 0;
+            if (std::sscanf(argv[i] + 5, "%lu:%lu", &from, &to) != 2) {
+                std::fprintf(stderr, "insn_marks: span=I:J, not %s\n", argv[i]);
+                return 1;
+            }
+            spans.push_back(cSpan{from, to});
+        } else if (!std::strncmp(argv[i], "frame=", 6)) {
+            frames.insert(std::strtoull(argv[i] + 6, nullptr, 10));
         } else if (!std::strncmp(argv[i], "mark=", 5)) {
             marks.push_back(cMark());
             marks.back().symbol = argv[i] + 5;
@@ -203,6 +259,12 @@ int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_t*, int argc, char*
         std::fprintf(stderr, "insn_marks: no out=FILE argument\n");
         return 1;
     }
+    for (const cSpan& span : spans)
+        if (span.from >= marks.size() || span.to >= marks.size()) {
+            std::fprintf(stderr, "insn_marks: span %zu:%zu names a mark not given\n", span.from, span.to);
+            return 1;
+        }
+    profiling = spans.empty();
     hits.reserve(1 << 20);
     qemu_plugin_register_vcpu_tb_trans_cb(id, OnTranslate);
     qemu_plugin_register_atexit_cb(id, OnExit, nullptr);

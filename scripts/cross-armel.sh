@@ -2,20 +2,27 @@
 # Cross-builds the game for Debian's armel (ARMv5TE, soft-float EABI, like the handheld's ARM920T
 # without a floating-point unit) and runs the armel battle runner under qemu-arm.
 #
-#   bash scripts/cross-armel.sh [build]   sysroot, build, then the digest check if qemu-arm is there
-#   bash scripts/cross-armel.sh count [MAP...]
+#   bash scripts/cross-armel.sh [--full]  sysroot; game, game_diag, the battle runner and the data
+#                                         folder built for armel; the armel data generator's images
+#                                         and maps and the armel runner's lines and digests
+#                                         compared with the native build's
+#   bash scripts/cross-armel.sh --ci      the same without the armel data folder (its generator
+#                                         runs for minutes under qemu-arm): the test command's form
+#   bash scripts/cross-armel.sh --count [MAP...]
 #                                         ARM instructions per frame under qemu-arm and x86-64
-#                                         instructions per frame under callgrind (default maps 0-4)
+#                                         instructions per frame under callgrind (default maps 0-4),
+#                                         and where the busiest ARM frames go
 #
 # The sysroot is made from Debian's armel packages, fetched with a private apt state (its own
 # package lists, cache and an empty status) and unpacked with dpkg -x: the machine's own packages
-# and architectures are left alone. Needs g++-arm-linux-gnueabi and qemu-user (the build runs the
-# data generator under qemu-arm); counting needs valgrind too. scripts/setup.sh installs them.
+# and architectures are left alone. Needs g++-arm-linux-gnueabi and qemu-user; counting needs
+# valgrind too. scripts/setup.sh installs them.
 #
 # Environment: ROTORFRONT_ARMEL_BUILD (default build-armel), ROTORFRONT_NATIVE_BUILD (the native
-# build whose runner is compared, default build; built when its runner is missing),
+# build whose runner and data folder are used, default build; configured when missing),
 # ROTORFRONT_JOBS (default: the number of cores), ROTORFRONT_ARMEL_TARGET (desktop or handheld,
-# default handheld); for count: SEED (1), WARMUP_S (10) and MEASURE_S (60) seconds of game time.
+# default handheld); for --count: SEED (1), WARMUP_S (10) and MEASURE_S (60) seconds of game time,
+# BUSIEST (10) frames profiled per map.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${ROTORFRONT_ARMEL_BUILD:-$root/build-armel}"
@@ -23,7 +30,7 @@ native="${ROTORFRONT_NATIVE_BUILD:-$root/build}"
 jobs="${ROTORFRONT_JOBS:-$(nproc)}"
 target="${ROTORFRONT_ARMEL_TARGET:-handheld}"
 sysroot="$out/sysroot"
-mode="${1:-build}"
+mode="${1:---full}"
 [ $# -gt 0 ] && shift
 
 die() { echo "cross-armel: $*" >&2; exit 1; }
@@ -54,6 +61,7 @@ make_sysroot() {
   apt-get "${opts[@]}" -qq update
   apt-get "${opts[@]}" -qq -y --download-only --no-install-recommends install "${runtime_packages[@]}" >/dev/null
   (cd "$apt/archives" && apt-get "${opts[@]}" -qq download "${dev_packages[@]}")
+  echo "   $(ls "$apt/archives"/*.deb | wc -l) packages, $(du -sm "$apt/archives" | cut -f1) MB fetched"
   local deb
   for deb in "$apt/archives"/*.deb; do
     dpkg -x "$deb" "$sysroot"
@@ -65,41 +73,45 @@ make_sysroot() {
   echo "$want" >"$sysroot/.packages"
 }
 
-# --- the build ----------------------------------------------------------------------------------
-build_armel() {
+# --- the build ---------------------------------------------------------------------------------
+# The programs alone unless the data folder is asked for: its generator runs under qemu-arm.
+build_armel() {  # [data]
   make_sysroot
   echo "== armel build ($target)"
   cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armel-toolchain.cmake" \
         -DROTORFRONT_ARMEL_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DROTORFRONT_WERROR=ON -DROTORFRONT_TESTS=OFF -DROTORFRONT_BENCH=ON \
         -DROTORFRONT_TARGET="$target" >/dev/null
-  cmake --build "$out" -j"$jobs" --target game game_diag battle_runner data
+  cmake --build "$out" -j"$jobs" --target game game_diag battle_runner "$@"
 }
 
+# Brought up to date: a stale native runner would make the comparison meaningless.
 native_runner() {
-  if [ ! -x "$native/bench/battle_runner" ]; then
-    echo "== native battle runner ($native)"
+  if [ ! -f "$native/CMakeCache.txt" ]; then
+    echo "== native build ($native)"
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON \
           -DROTORFRONT_BENCH=ON >/dev/null
-    cmake --build "$native" -j"$jobs" --target battle_runner data
   fi
+  cmake --build "$native" -j"$jobs" --target battle_runner data >/dev/null
 }
 
 # An ARM926EJ-S: ARMv5TE without VFP, the nearest model to the handheld that qemu has.
 armel() { qemu-arm -cpu arm926 -L "$sysroot" "$@"; }
 
-# --- the digest check ---------------------------------------------------------------------------
-# The same seeded arguments must print the same lines, digest included, on armel and natively.
-# Both runners read the native data folder, so that only the game code differs. The armel data
-# generator's folder is compared with the native one as well: images and maps must be the same;
-# sounds are synthesised in floating point, where another libm could round a sample otherwise.
-check() {
-  native_runner
+# --- the comparisons -----------------------------------------------------------------------------
+# The armel data generator must make the same images and maps as the native one; sounds are
+# synthesised in floating point, where another libm could round a sample otherwise.
+check_data() {
   echo "== armel against native: data folders"
   diff -r "$native/data/images" "$out/data/images" && diff -r "$native/data/maps" "$out/data/maps" ||
     die "the armel data generator made other images or maps than the native one"
   diff -rq "$native/data/audio" "$out/data/audio" ||
     echo "warning: the armel data generator made other sounds than the native one" >&2
+}
+
+# The same seeded arguments must print the same lines, digest included, on armel and natively.
+# Both runners read the native data folder, so that only the game code differs.
+check_runs() {
   echo "== armel against native: battle runner (qemu-arm)"
   local runs=("--map 0 --minutes 1" "--map 1 --minutes 1" "--map 2 --minutes 1"
               "--map 3 --minutes 1" "--map 4 --minutes 1" "--map 2 --minutes 1 --seed 7 --user --difficulty 2 --dt 20")
@@ -139,9 +151,18 @@ frames_from_marks() {
        END {for (i = 1; i <= f; i++) if (i in rn) print i, up[i], rn[i]}' "$1"
 }
 
-# stdin "frame cost" lines -> "median max frame-of-max".
+# stdin "frame cost" lines -> "median p99 max frame-of-max" (p99: the cost that 99% of the frames
+# stay at or under).
 stats() {
-  sort -n -k2,2 | awk '{v[NR] = $2; f[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)], v[NR], f[NR]; else print 0, 0, 0}'
+  sort -n -k2,2 | awk '{v[NR] = $2; f[NR] = $1}
+    END {if (!NR) {print 0, 0, 0, 0; exit}
+         p = int(NR * 0.99); if (p < NR * 0.99) p++
+         print v[int((NR + 1) / 2)], v[p], v[NR], f[NR]}'
+}
+
+# A profile file -> its first lines, one "share name" per line, for the report.
+profile_head() {  # file, lines
+  awk -v n="$2" '/^#/ {next} {k++; if (k > n) exit; $1 = ""; $3 = ""; sub(/^ +/, ""); sub(/  +/, " "); print "    " $0}' "$1"
 }
 
 count() {
@@ -167,22 +188,33 @@ count() {
   local runner_args=(--data "$native/data" --seed "$seed" --minutes "$minutes")
   local window="\$1 >= $first && \$1 <= $last"
 
-  local report="$dir/report.txt"
+  local report="$dir/report.txt" busiest_count="${BUSIEST:-10}" profiles=""
   {
-    echo "Instructions per frame (update + render; median / busiest, busiest frame in brackets)"
+    echo "Instructions per frame (update + render): median / 99th percentile / busiest, busiest frame in brackets"
     echo "demonstration, seed $seed, frames $first-$last ($measure s of game time after $warmup s of warm-up), 60 Hz frame times"
-    printf '%-4s %-20s %17s %17s %27s %27s %17s %17s %11s\n' map name "ARM update" "ARM render" "ARM total" \
-           "x86-64 total (callgrind)" "x86-64 update" "x86-64 render" "ARM/x86-64"
+    printf '%-4s %-16s %25s %25s %35s %35s %11s\n' map name "ARM update" "ARM render" "ARM total" \
+           "x86-64 total (callgrind)" "ARM/x86-64"
   } >"$report"
   local map
   for map in "${maps[@]}"; do
     local f="$dir/map$map"
     echo "== map $map: armel under qemu-arm" >&2
-    armel -plugin "$plugin,profile=$dir/profile.txt" "$out/bench/battle_runner" --map "$map" "${runner_args[@]}" \
-          >"$f-armel.txt"
+    armel -plugin "$plugin" "$out/bench/battle_runner" --map "$map" "${runner_args[@]}" >"$f-armel.txt"
     grep -q '^digest' "$f-armel.txt" || die "the armel runner did not finish on map $map"
-    c++filt <"$dir/profile.txt" >"$f-armel-profile.txt" && rm "$dir/profile.txt"
     frames_from_marks "$dir/marks.txt" | awk "$window" >"$f-armel-frames.txt"
+
+    # The same run again (it repeats exactly), profiling the update and render of every frame,
+    # then of the busiest frames alone.
+    echo "== map $map: armel profiles" >&2
+    armel -plugin "$plugin,span=0:1,span=2:3,profile=$dir/profile.txt" "$out/bench/battle_runner" --map "$map" \
+          "${runner_args[@]}" >/dev/null
+    c++filt <"$dir/profile.txt" >"$f-armel-profile.txt"
+    local busiest
+    busiest="$(awk '{print $1, $2 + $3}' "$f-armel-frames.txt" | sort -k2,2nr | head -"$busiest_count" |
+               awk '{printf ",frame=%s", $1}')"
+    armel -plugin "$plugin,span=0:1,span=2:3$busiest,profile=$dir/profile.txt" "$out/bench/battle_runner" \
+          --map "$map" "${runner_args[@]}" >/dev/null
+    c++filt <"$dir/profile.txt" >"$f-busiest-profile.txt" && rm "$dir/profile.txt"
 
     echo "== map $map: x86-64 under qemu-x86_64" >&2
     qemu-x86_64 -plugin "$plugin" "$native/bench/battle_runner" --map "$map" "${runner_args[@]}" >"$f-x86.txt"
@@ -210,32 +242,36 @@ count() {
       awk -v map="$map" '{d = $3 + $4 - $2; if (d < 0) d = -d; if (d / $2 > w) w = d / $2}
                          END {if (w > 0.01) printf "warning: map %s: qemu-x86_64 and callgrind differ by up to %.1f%% in a frame\n", map, 100 * w}' >&2
 
-    local au ar at xt xu xr name
+    local au ar at xt name
     au=($(awk '{print $1, $2}' "$f-armel-frames.txt" | stats))
     ar=($(awk '{print $1, $3}' "$f-armel-frames.txt" | stats))
     at=($(awk '{print $1, $2 + $3}' "$f-armel-frames.txt" | stats))
     xt=($(stats <"$f-x86-frames.txt"))
-    xu=($(awk '{print $1, $2}' "$f-x86-qemu-frames.txt" | stats))
-    xr=($(awk '{print $1, $3}' "$f-x86-qemu-frames.txt" | stats))
     name="$(sed -n 's/^summary: map [0-9]* "\(.*\)" seed.*/\1/p' "$f-armel.txt")"
-    printf '%-4s %-20s %17s %17s %27s %27s %17s %17s %11s\n' "$map" "$name" \
-           "${au[0]} / ${au[1]}" "${ar[0]} / ${ar[1]}" "${at[0]} / ${at[1]} [${at[2]}]" \
-           "${xt[0]} / ${xt[1]} [${xt[2]}]" "${xu[0]} / ${xu[1]}" "${xr[0]} / ${xr[1]}" \
-           "$(awk -v a="${at[0]}" -v b="${at[1]}" -v x="${xt[0]}" -v y="${xt[1]}" \
+    printf '%-4s %-16s %25s %25s %35s %35s %11s\n' "$map" "$name" \
+           "${au[0]} / ${au[1]} / ${au[2]}" "${ar[0]} / ${ar[1]} / ${ar[2]}" \
+           "${at[0]} / ${at[1]} / ${at[2]} [${at[3]}]" "${xt[0]} / ${xt[1]} / ${xt[2]} [${xt[3]}]" \
+           "$(awk -v a="${at[0]}" -v b="${at[2]}" -v x="${xt[0]}" -v y="${xt[2]}" \
                   'BEGIN {printf "%.2f / %.2f", a / x, b / y}')" >>"$report"
+    profiles+="map $map, its $busiest_count busiest ARM frames: share with the library code called, name"$'\n'
+    profiles+="$(profile_head "$f-busiest-profile.txt" 8)"$'\n'
   done
   rm -f "$dir/marks.txt"
   {
-    echo "ARM: armel build under qemu-arm -cpu arm926 (insn_marks plugin); x86-64: native build," \
-         "callgrind, and update/render apart under qemu-x86_64 with the same plugin."
-    echo "Goal: busiest ARM frame at most 2000000. Per-frame figures: $dir/map*-frames.txt;" \
-         "ARM flat profiles of the whole runs: $dir/map*-armel-profile.txt"
+    echo "ARM: armel build under qemu-arm -cpu arm926 (insn_marks plugin); x86-64: native build under callgrind."
+    echo "Goal: busiest ARM frame at most 2000000."
+    echo
+    printf '%s' "$profiles"
+    echo
+    echo "Per-frame figures (frame, update, render): $dir/map*-frames.txt; ARM profiles of every frame's update"
+    echo "and render: $dir/map*-armel-profile.txt, of the busiest frames: $dir/map*-busiest-profile.txt"
   } >>"$report"
   cat "$report"
 }
 
 case "$mode" in
-  build) build_armel; check ;;
-  count) build_armel; count "$@" ;;
-  *) die "usage: cross-armel.sh [build | count [MAP...]]" ;;
+  --full | build) native_runner; build_armel data; check_data; check_runs ;;
+  --ci) native_runner; build_armel; check_runs ;;
+  --count | count) build_armel; count "$@" ;;
+  *) die "usage: cross-armel.sh [--full | --ci | --count [MAP...]]" ;;
 esac

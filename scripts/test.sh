@@ -27,7 +27,8 @@ cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_
    ctest -j"$jobs" --output-on-failure -LE e2e)
 
 echo "== armel cross-build"
-ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh"
+# The short form: no armel data folder (its generator would run for minutes under qemu-arm).
+ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
 echo "== ThreadSanitizer build (audio)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
