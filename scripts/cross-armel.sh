@@ -110,17 +110,30 @@ check_data() {
 }
 
 # The same seeded arguments must print the same lines, digest included, on armel and natively.
-# Both runners read the native data folder, so that only the game code differs.
+# Both runners read the native data folder, so that only the game code differs. The armel runs
+# go side by side: each keeps one core busy for a few seconds.
 check_runs() {
   echo "== armel against native: battle runner (qemu-arm)"
   local runs=("--map 0 --minutes 1" "--map 1 --minutes 1" "--map 2 --minutes 1"
               "--map 3 --minutes 1" "--map 4 --minutes 1" "--map 2 --minutes 1 --seed 7 --user --difficulty 2 --dt 20")
-  local args failed=0 passed=0
-  for args in "${runs[@]}"; do
+  local tmp i
+  tmp="$(mktemp -d)"
+  local pids=()
+  for i in "${!runs[@]}"; do
     # shellcheck disable=SC2086
-    local a b
-    a="$("$native/bench/battle_runner" --data "$native/data" $args)"
-    b="$(armel "$out/bench/battle_runner" --data "$native/data" $args)"
+    armel "$out/bench/battle_runner" --data "$native/data" ${runs[$i]} >"$tmp/armel.$i" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!runs[@]}"; do
+    # shellcheck disable=SC2086
+    "$native/bench/battle_runner" --data "$native/data" ${runs[$i]} >"$tmp/native.$i" 2>&1 || true
+  done
+  for i in "${!pids[@]}"; do wait "${pids[$i]}" || true; done
+  local failed=0 passed=0
+  for i in "${!runs[@]}"; do
+    local args="${runs[$i]}" a b
+    a="$(cat "$tmp/native.$i")"
+    b="$(cat "$tmp/armel.$i")"
     if [ "$a" = "$b" ] && grep -q '^digest' <<<"$a"; then
       echo "same   $args: $(grep '^digest' <<<"$a")"
       passed=$((passed + 1))
@@ -130,6 +143,7 @@ check_runs() {
       failed=$((failed + 1))
     fi
   done
+  rm -rf "$tmp"
   echo "armel: $passed passed, $failed failed"
   [ "$failed" = 0 ] || die "the armel battle runner differs from the native one"
 }
