@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Soldiers carried to a bunker on the real game: on map 00 a squad is bought, the helicopter
-# lands in its path and picks the soldiers up, carries them to the neutral bunker in the middle
-# of the field and drops them; they take it, and it shows the player's colour with its balloon.
+# lands in its path and picks the soldiers up, carries them to the neutral bunker at x 800 and
+# drops them; they take it, and it shows the player's colour with its balloon.
 source "$(dirname "$0")/lib.sh"
 
 # The helicopter stands on its pad at x 81 (the pad spans 64..128); the squad enters at x -64
 # and walks right at 25 px/s, its five soldiers 12 px apart. The helicopter waits for them on the
 # ground at about x 21, left of the pad, and takes each aboard as he walks under its nose.
+#
+# The computer's helicopter flies for its side: on the generated map 00 it ferries its own
+# soldiers into the middle bunker within 20 s, before the player's can reach it. Here map 00 is
+# a field of the run's own, the first map's bunkers with the far end, and the enemy's pad, 12000
+# px away: its helicopter and its units take far longer than the run to come near.
 start_display
 fresh_run_folder
+printf 'LONG VALLEY\n0\n12000\n400\n2\nBUNKER 420 400 0 1\nBUNKER 800 300 2 0\n' >maps/map00.map
 launch "$GAME"
 press_and_wait_change Return   # START NEW GAME on map 00
 buy d                          # a squad
