@@ -109,13 +109,22 @@ void cBattleWatch::WatchUnits(int side) {
 }
 
 // A lost helicopter tells its listeners and forgets them; it is respawned, so watch it again.
+// The respawn fills its stocks on the pad, which is no refuelling: only a helicopter that was
+// short of something at the end of the last frame and is full over its pad now has been
+// serviced there.
 void cBattleWatch::WatchChopper(int side) {
     cChopperWatch& w = sides[side].chopperWatch;
-    if (!w.lost) return;
-    w.lost = false;
-    ++sides[side].choppersLost;
-    Event("helicopter lost side %d", side);
-    w.chopper->AddListener(&w);
+    bool full = w.chopper->IsFullyStocked();
+    if (w.lost) {
+        w.lost = false;
+        ++sides[side].choppersLost;
+        Event("helicopter lost side %d", side);
+        w.chopper->AddListener(&w);
+    } else if (w.belowFull && full && w.chopper->IsOverPad()) {
+        ++sides[side].refuels;
+        Event("refuelled side %d", side);
+    }
+    w.belowFull = !full;
 }
 
 void cBattleWatch::WatchBunkers() {
@@ -161,7 +170,8 @@ void cBattleWatch::PrintSummary() const {
     }
     for (int side = 0; side < 2; ++side) {
         const cSide& s = sides[side];
-        std::fprintf(out, "side %d cash %d purchases %d units lost %d helicopters lost %d bunkers held %d\n", side,
-                     battle.GetTeam(side)->cash, s.purchases, s.unitsLost, s.choppersLost, BunkersHeld(side));
+        std::fprintf(out, "side %d cash %d purchases %d units lost %d helicopters lost %d refuelled %d bunkers held %d\n",
+                     side, battle.GetTeam(side)->cash, s.purchases, s.unitsLost, s.choppersLost, s.refuels,
+                     BunkersHeld(side));
     }
 }

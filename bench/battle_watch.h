@@ -1,5 +1,6 @@
 // Watches a running battle from outside, between frames, and prints what happened: purchases,
-// captures, lost helicopters, vans at the enemy pad and the outcome. It changes nothing in the
+// captures, lost helicopters, helicopters serviced to full on their pad, vans at the enemy pad
+// and the outcome. It changes nothing in the
 // battle; it only registers itself as a listener of each helicopter, which every listener may.
 #ifndef ROTORFRONT_BENCH_BATTLE_WATCH_H
 #define ROTORFRONT_BENCH_BATTLE_WATCH_H
@@ -30,6 +31,7 @@ private:
     struct cChopperWatch : cDestructionListener {
         cChopper* chopper = nullptr;
         bool lost = false;
+        bool belowFull = false;  // below full stocks at the end of the last frame
         void OnDestroyed() override { lost = true; }
     };
     struct cSide {
@@ -38,6 +40,7 @@ private:
         int purchases = 0;
         int unitsLost = 0;
         int choppersLost = 0;
+        int refuels = 0;
         cChopperWatch chopperWatch;
     };
     struct cBunkerState {
