@@ -37,9 +37,12 @@ private:
     struct cSide {
         std::vector<cUnit*> known;  // the unit list as last seen
         std::vector<cUnit*> vansArrived;
+        std::vector<int> knownX;  // the x of each known unit's centre as last seen
+        std::vector<int> knownTypes;
         int purchases = 0;
         int unitsLost = 0;
         int choppersLost = 0;
+        int vansLost = 0;
         int refuels = 0;
         cChopperWatch chopperWatch;
     };
@@ -50,6 +53,7 @@ private:
 
     void Event(const char* format, ...) const;
     void WatchUnits(int side);
+    void Removed(int side, size_t from, size_t to);
     void WatchChopper(int side);
     void WatchBunkers();
     void WatchOutcome();
