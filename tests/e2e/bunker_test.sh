@@ -9,6 +9,9 @@ source "$(dirname "$0")/lib.sh"
 # ground at about x 21, left of the pad, and takes each aboard as he walks under its nose.
 start_display
 fresh_run_folder
+# The shipped maps change with their tuning; this run flies over a field of its own, written
+# in place of map 00 in the copied data folder: a bunker at each end and a neutral one at 800.
+printf 'PICKUP FIELD\n0\n1600\n400\n3\nBUNKER 420 400 0 1\nBUNKER 800 300 2 0\nBUNKER 1180 400 1 1\n' >maps/map00.map
 launch "$GAME"
 press_and_wait_change Return   # START NEW GAME on map 00
 buy d                          # a squad
