@@ -2,8 +2,8 @@
 # Demonstrations on one generated map: 20 minutes of game time for each seed and frame time of
 # the table below. Every run must end cleanly with a digest, both sides must buy, fight and lose
 # units, and a bunker must change hands. A battle won early may end before any helicopter has
-# come home to be serviced, so that is asked of the map's runs together, for each side; and a
-# van must have won at least one of them.
+# come home to be serviced, so that is asked of the map's runs together, for each side; and vans
+# must have won at least half of them.
 set -euo pipefail
 runner="$1"
 map="$2"
@@ -45,6 +45,7 @@ for run in "${runs[@]}"; do
   for side in 0 1; do
     [ "$(side_field $side purchases)" -gt 0 ] || fail "side $side bought nothing"
     [ "$(side_field $side units lost)" -gt 0 ] || fail "side $side lost no unit"
+    [ "$(side_field $side helicopters lost)" -gt 0 ] || fail "side $side lost no helicopter"
     refuelled[$side]=$((refuelled[side] + $(side_field $side refuelled)))
   done
   grep -q ' capture ' <<<"$out" || fail "no bunker changed hands"
@@ -59,6 +60,8 @@ seed=all dt=all
 for side in 0 1; do
   [ "${refuelled[$side]}" -gt 0 ] || fail "side $side was never serviced on its pad"
 done
-[ "$outcomes" -gt 0 ] || fail "no van reached the enemy pad in ${#runs[@]} demonstrations"
+# The maps are tuned for demonstrations that are decided; most of them are.
+[ $((2 * outcomes)) -ge ${#runs[@]} ] || fail "vans won only $outcomes of ${#runs[@]} demonstrations"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: $outcomes of ${#runs[@]} demonstrations won by a van"
