@@ -1,7 +1,7 @@
 // Watches a running battle from outside, between frames, and prints what happened: purchases,
 // captures, lost helicopters, helicopters serviced to full on their pad, fallen vans, vans at
-// the enemy pad and the outcome. It changes nothing in the
-// battle; it only registers itself as a listener of each helicopter, which every listener may.
+// the enemy pad and the outcome. It changes nothing in the battle; it only registers itself as a
+// listener of each helicopter, which every listener may.
 #ifndef ROTORFRONT_BENCH_BATTLE_WATCH_H
 #define ROTORFRONT_BENCH_BATTLE_WATCH_H
 
