@@ -1,6 +1,7 @@
 // Plays one battle headless, as fast as the machine allows, and prints what happened in it: a
-// line per purchase, capture, lost helicopter, van at the enemy pad and outcome, then a summary
-// with a digest of the final state. The same arguments always give the same battle.
+// line per purchase, capture, lost helicopter, helicopter serviced to full on its pad, fallen
+// van, van at the enemy pad and outcome, then a summary with a digest of the final state. The
+// same arguments always give the same battle.
 //
 //   build/bench/battle_runner --map 0 --seed 1 --minutes 5
 #include <SDL.h>

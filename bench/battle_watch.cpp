@@ -35,6 +35,8 @@ cBattleWatch::cBattleWatch(cBattle& battle_, FILE* out_) : battle(battle_), out(
         if (IsBunker(*o)) bunkers.push_back({o, o->team});
     for (int side = 0; side < 2; ++side) {
         sides[side].known = battle.GetTeam(side)->units;
+        sides[side].knownX.assign(sides[side].known.size(), 0);
+        sides[side].knownTypes.assign(sides[side].known.size(), UnitTank);
         sides[side].chopperWatch.chopper = battle.GetTeam(side)->chopper;
         sides[side].chopperWatch.chopper->AddListener(&sides[side].chopperWatch);
     }
@@ -94,10 +96,10 @@ void cBattleWatch::WatchUnits(int side) {
         size_t j = old;
         while (j < s.known.size() && s.known[j] != now[i]) ++j;
         if (j == s.known.size()) break;
-        s.unitsLost += static_cast<int>(j - old);
+        Removed(side, old, j);
         old = j + 1;
     }
-    s.unitsLost += static_cast<int>(s.known.size() - old);
+    Removed(side, old, s.known.size());
     while (i < now.size()) {
         size_t members = 1;
         const char* name = PurchaseName(now[i]->GetType(), members);
@@ -106,16 +108,44 @@ void cBattleWatch::WatchUnits(int side) {
         i += members;
     }
     s.known = now;
+    s.knownX.resize(now.size());
+    s.knownTypes.resize(now.size());
+    for (size_t k = 0; k < now.size(); ++k) {
+        s.knownX[k] = static_cast<int>(now[k]->position.x + 0.5f * static_cast<float>(now[k]->GetWidth()));
+        s.knownTypes[k] = now[k]->GetType();
+    }
+}
+
+// The known units from..to-1 have left the list; they are deleted, so only what was seen of
+// them last frame is left to tell. A van can only leave by falling: off the far end it would
+// have stood at the pad first.
+void cBattleWatch::Removed(int side, size_t from, size_t to) {
+    cSide& s = sides[side];
+    s.unitsLost += static_cast<int>(to - from);
+    for (size_t k = from; k < to; ++k) {
+        if (s.knownTypes[k] != UnitVan) continue;
+        ++s.vansLost;
+        Event("van lost side %d at x %d", side, s.knownX[k]);
+    }
 }
 
 // A lost helicopter tells its listeners and forgets them; it is respawned, so watch it again.
+// The respawn fills its stocks on the pad, which is no refuelling: only a helicopter that was
+// short of something at the end of the last frame and is full over its pad now has been
+// serviced there.
 void cBattleWatch::WatchChopper(int side) {
     cChopperWatch& w = sides[side].chopperWatch;
-    if (!w.lost) return;
-    w.lost = false;
-    ++sides[side].choppersLost;
-    Event("helicopter lost side %d", side);
-    w.chopper->AddListener(&w);
+    bool full = w.chopper->IsFullyStocked();
+    if (w.lost) {
+        w.lost = false;
+        ++sides[side].choppersLost;
+        Event("helicopter lost side %d", side);
+        w.chopper->AddListener(&w);
+    } else if (w.belowFull && full && w.chopper->IsOverPad()) {
+        ++sides[side].refuels;
+        Event("refuelled side %d", side);
+    }
+    w.belowFull = !full;
 }
 
 void cBattleWatch::WatchBunkers() {
@@ -161,7 +191,8 @@ void cBattleWatch::PrintSummary() const {
     }
     for (int side = 0; side < 2; ++side) {
         const cSide& s = sides[side];
-        std::fprintf(out, "side %d cash %d purchases %d units lost %d helicopters lost %d bunkers held %d\n", side,
-                     battle.GetTeam(side)->cash, s.purchases, s.unitsLost, s.choppersLost, BunkersHeld(side));
+        std::fprintf(out, "side %d cash %d purchases %d units lost %d helicopters lost %d refuelled %d bunkers held %d\n",
+                     side, battle.GetTeam(side)->cash, s.purchases, s.unitsLost, s.choppersLost, s.refuels,
+                     BunkersHeld(side));
     }
 }

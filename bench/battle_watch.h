@@ -1,6 +1,7 @@
 // Watches a running battle from outside, between frames, and prints what happened: purchases,
-// captures, lost helicopters, vans at the enemy pad and the outcome. It changes nothing in the
-// battle; it only registers itself as a listener of each helicopter, which every listener may.
+// captures, lost helicopters, helicopters serviced to full on their pad, fallen vans, vans at
+// the enemy pad and the outcome. It changes nothing in the battle; it only registers itself as a
+// listener of each helicopter, which every listener may.
 #ifndef ROTORFRONT_BENCH_BATTLE_WATCH_H
 #define ROTORFRONT_BENCH_BATTLE_WATCH_H
 
@@ -30,14 +31,19 @@ private:
     struct cChopperWatch : cDestructionListener {
         cChopper* chopper = nullptr;
         bool lost = false;
+        bool belowFull = false;  // below full stocks at the end of the last frame
         void OnDestroyed() override { lost = true; }
     };
     struct cSide {
         std::vector<cUnit*> known;  // the unit list as last seen
         std::vector<cUnit*> vansArrived;
+        std::vector<int> knownX;  // the x of each known unit's centre as last seen
+        std::vector<int> knownTypes;
         int purchases = 0;
         int unitsLost = 0;
         int choppersLost = 0;
+        int vansLost = 0;
+        int refuels = 0;
         cChopperWatch chopperWatch;
     };
     struct cBunkerState {
@@ -47,6 +53,7 @@ private:
 
     void Event(const char* format, ...) const;
     void WatchUnits(int side);
+    void Removed(int side, size_t from, size_t to);
     void WatchChopper(int side);
     void WatchBunkers();
     void WatchOutcome();

@@ -137,10 +137,10 @@ TEST_F(AudioMapAssets, FiveMapsInTheGameFormatAreFairAndWithinLimits) {
         int left = -1, right = 0, cash = 0, count = 0;
         in >> left >> right >> cash >> count;
         EXPECT_EQ(left, 0);
-        EXPECT_GE(right, 1600);
+        EXPECT_GE(right, 1000);
         EXPECT_LE(right, 4800);
         EXPECT_GE(cash, 150);
-        EXPECT_LE(cash, 400);
+        EXPECT_LE(cash, 3000);
         ASSERT_GE(count, 3);
         ASSERT_LE(count, 15);
         std::vector<cRecord> recs;

@@ -94,7 +94,7 @@ const cBadCase kCases[] = {
      "BUNKER 800 1 0 0\nBUNKER 900 1 0 0\nBUNKER 960 1 0 0\n",
      11, "more than 15"},
     {"map_super_bunker_overfull", Source::Map, "SUPERBUNKER 500 0 6\nBUNKER 1000 300 2 0\n", 4, "0..5"},
-    {"map_width_too_small", Source::Map, "name TEST\nwidth 1500\n", 2, "1600..4800"},
+    {"map_width_too_small", Source::Map, "name TEST\nwidth 900\n", 2, "1000..4800"},
     {"map_x_whose_double_overflows", Source::Map, "BUNKER 1500000000 300 0 1\n", 4, "left half"},
     {"map_largest_x", Source::Map, "MAPGUN 2147483647 200 0\n", 4, "left half"},
     {"map_name_too_long", Source::Map, "name A NAME THAT GOES ON AND ON WELL PAST THE EDGE OF THE SCREEN\n", 1,

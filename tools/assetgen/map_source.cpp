@@ -9,8 +9,10 @@ namespace assetgen {
 
 namespace {
 
-const int kMinWidth = 1600, kMaxWidth = 4800;
-const int kMinCash = 150, kMaxCash = 400;
+// Short fields let a demonstration's vans get through; a field of three screens is the least.
+const int kMinWidth = 1000, kMaxWidth = 4800;
+// A start that buys whole columns decides a demonstration; more only jams the unit limit.
+const int kMinCash = 150, kMaxCash = 3000;
 const size_t kMinRecords = 3, kMaxRecords = 15;
 const int kEndMargin = 300;   // clear of the landing pads and the units bought there
 // The game refuses edges and objects beyond 30000 either way.
@@ -74,8 +76,8 @@ private:
         if (field != 0) return Error("a second '" + w[0] + "'");
         int v = 0;
         if (w.size() != 2 || !ParseInt(w[1], v)) return Error("'" + w[0] + "' takes one whole number");
-        if (isWidth && (v < kMinWidth || v > kMaxWidth)) return Error("width must lie in 1600..4800");
-        if (!isWidth && (v < kMinCash || v > kMaxCash)) return Error("cash must lie in 150..400");
+        if (isWidth && (v < kMinWidth || v > kMaxWidth)) return Error("width must lie in 1000..4800");
+        if (!isWidth && (v < kMinCash || v > kMaxCash)) return Error("cash must lie in 150..3000");
         field = v;
         return true;
     }

@@ -1,5 +1,7 @@
-// The demonstration on the first generated map, both sides the computer's: within five minutes
-// each helicopter leaves its pad, fights, comes home to refuel and ferries soldiers.
+// A demonstration, both sides the computer's: within five minutes each helicopter leaves its
+// pad, fights, comes home to refuel and ferries soldiers. The field is the test's own, a bunker
+// at each end and one in the middle, so that the shipped maps' tuning for short, decided
+// demonstrations does not end this one before the helicopters have done all four.
 #include "battle/forces/cpu_chopper.h"
 #include "battle/battle_fixture.h"
 #include "frame/settings.h"
@@ -18,7 +20,8 @@ struct cSeen {
 TEST_F(cBattleTest, InTheDemonstrationBothHelicoptersLeaveFightRefuelAndFerry) {
     cSettings::Instance()->demoMode = 1;
     cSettings::Instance()->difficulty = 0;
-    StartBattle(0, 1);
+    WriteMap(9, "FIELD\n0\n1600\n400\n3\nBUNKER 420 400 0 1\nBUNKER 800 300 2 0\nBUNKER 1180 400 1 1\n");
+    StartBattle(9, 1);
     cSeen seen[2];
     bool flown[2] = {false, false};  // since the last freeze
     for (int frame = 0; frame < 5 * 60 * 50; ++frame) {
