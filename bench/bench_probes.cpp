@@ -72,14 +72,26 @@ void* CountedNew(size_t n, void* caller) {
 
 // The places that make what a battle is made of: its objects, their entries in the owning lists
 // and the display layers, and the sound events.
-bool IsCreation(const std::string& name) {
+bool IsCreator(const std::string& name) {
     static const char* const kCreators[] = {
         "cProjectiles::Add", "cEffects::Add", "cTeam::Buy", "(anonymous namespace)::Make", "cMap::AddBalloon",
-        "cAudioSystem::Play", "cDisplay::Add", "std::vector<cProjectile*", "std::vector<cRenderable*",
-        "std::vector<cUnit*", "std::vector<cMapObject*", "std::__cxx11::list<cRenderable*",
+        "cAudioSystem::Play", "cDisplay::Add", "cUnit::Explode", "cUnit::LeaveSplats", "cFireworksShell::Update",
+        "cScenarioRunner::TopUp",
     };
     for (const char* c : kCreators)
         if (name.compare(0, std::strlen(c), c) == 0) return true;
+    return false;
+}
+
+// A site's name is its chain of inlined calls, innermost first, joined by " < ": it is a
+// creation when any function in the chain is one of the creators.
+bool IsCreation(const std::string& chain) {
+    for (size_t start = 0; start < chain.size();) {
+        size_t end = chain.find(" < ", start);
+        if (end == std::string::npos) end = chain.size();
+        if (IsCreator(chain.substr(start, end - start))) return true;
+        start = end + 3;
+    }
     return false;
 }
 
@@ -93,23 +105,29 @@ std::string Demangled(const char* symbol) {
 }
 
 // Functions of the benchmark binary itself are named by addr2line, which also knows the ones
-// that are not exported; the libraries' by the dynamic linker.
+// that are not exported and the calls inlined into them; the libraries' by the dynamic linker.
 std::string NameOf(void* address) {
     Dl_info info;
     if (!dladdr(address, &info)) return "?";
     Dl_info self;
     if (dladdr(reinterpret_cast<void*>(&NameOf), &self) && info.dli_fbase == self.dli_fbase) {
         char command[200];
-        std::snprintf(command, sizeof command, "addr2line -f -C -e /proc/%d/exe 0x%lx 2>/dev/null", getpid(),
+        std::snprintf(command, sizeof command, "addr2line -f -i -C -e /proc/%d/exe 0x%lx 2>/dev/null", getpid(),
                       static_cast<unsigned long>(reinterpret_cast<uintptr_t>(address) -
                                                  reinterpret_cast<uintptr_t>(info.dli_fbase) - 1));
+        std::string chain;
         if (FILE* p = popen(command, "r")) {
-            char line[400] = "";
-            bool got = std::fgets(line, sizeof line, p) != nullptr;
+            char line[600];
+            // Function names and file:line pairs alternate.
+            for (bool name = true; std::fgets(line, sizeof line, p); name = !name) {
+                line[std::strcspn(line, "\n")] = 0;
+                if (!name || std::strcmp(line, "??") == 0) continue;
+                if (!chain.empty()) chain += " < ";
+                chain += line;
+            }
             pclose(p);
-            line[std::strcspn(line, "\n")] = 0;
-            if (got && std::strcmp(line, "??") != 0) return line;
         }
+        if (!chain.empty()) return chain;
     }
     return Demangled(info.dli_sname);
 }

@@ -8,7 +8,9 @@
 #include "battle/forces/team.h"
 #include "battle/forces/vehicles.h"
 #include "battle/world/battle.h"
+#include "battle/world/projectile.h"
 #include "frame/app.h"
+#include "frame/display.h"
 #include "frame/flow_code.h"
 #include "frame/settings.h"
 
@@ -24,6 +26,10 @@ const int kShrapnelBurst = 20;
 const int kClusterUnitsPerSide = 50;  // what a side may hold by buying
 const float kClusterSpan = 40.0f;
 const int kCrazyShrapnel = 1;
+// High enough that a burst's pieces fly for about half a second before they come down among the
+// units: bursts at their height would land at once, each in a spray of splats, and the splats
+// would outnumber everything else a hundred to one.
+const float kBurstLow = 40.0f, kBurstHigh = 120.0f;
 
 }  // namespace
 
@@ -62,6 +68,8 @@ bool WriteBenchField(const char* mapsFolder) {
 
 cScenarioRunner::cScenarioRunner(cApp& app_) : app(app_) {}
 
+cScenarioRunner::~cScenarioRunner() { delete burst; }
+
 // As the main loop starts and leaves a battle: the menus' screens go while it runs.
 void cScenarioRunner::Begin(const cScenario& s) {
     scenario = s;
@@ -69,6 +77,10 @@ void cScenarioRunner::Begin(const cScenario& s) {
     placed = 0;
     inBattle = s.kind != ScenarioFloor && s.kind != ScenarioMenu;
     if (!inBattle) return;
+    if (s.kind == ScenarioStress && !burst) {
+        burst = new cRenderable(LayerOverlay, ImageShrapnel, 0.0f, 0.0f, 0);
+        burst->visible = false;
+    }
     cSettings* settings = cSettings::Instance();
     settings->map = s.map;
     settings->userTeam = 0;
@@ -113,8 +125,15 @@ void cScenarioRunner::BeforePass(int frame) {
     } else if (s.kind == ScenarioStress) {
         HoldCamera(kCentre);
         float half = 0.5f * kScreen * static_cast<float>(s.spread);
-        float lo = kCentre + 0.5f * kScreen - half, hi = kCentre + 0.5f * kScreen + half;
-        for (int side = 0; side < 2; ++side) TopUpUnits(app.battle.GetTeam(side), kStressUnitsPerSide * s.scale, lo, hi);
+        float mid = kCentre + 0.5f * kScreen;
+        float lo = mid - half, hi = mid + half;
+        // Each side in its own half, facing the other across the middle (a tank placed on an
+        // enemy soldier crushes him at once), and healed before every pass.
+        for (int side = 0; side < 2; ++side) {
+            cTeam* team = app.battle.GetTeam(side);
+            Heal(team);
+            TopUpUnits(team, kStressUnitsPerSide * s.scale, side == 0 ? lo : mid, side == 0 ? mid : hi);
+        }
         TopUpProjectiles(kStressProjectiles * s.scale, lo, hi);
         TopUpEffects(kStressEffects * s.scale, lo, hi);
     } else if (s.kind == ScenarioCluster) {
@@ -124,6 +143,19 @@ void cScenarioRunner::BeforePass(int frame) {
             TopUpUnits(app.battle.GetTeam(side), kClusterUnitsPerSide, mid - 0.5f * kClusterSpan,
                        mid + 0.5f * kClusterSpan);
     }
+}
+
+// Every shot harmless: at this density one vehicle's end sends its crazy shrapnel through the
+// whole side, each death blows up more vehicles, and the side is gone in a few frames, sprayed
+// into tens of thousands of splats. The shots still fly, test the units' pixels and splat where
+// they hit.
+void cScenarioRunner::Disarm() {
+    for (cProjectile* p : app.battle.GetProjectiles().list) p->damage = 0;
+}
+
+void cScenarioRunner::Heal(cTeam* team) {
+    for (cUnit* u : team->units)
+        if (u->health > 0) u->health = u->maxHealth;
 }
 
 float cScenarioRunner::Random(float lo, float hi) {
@@ -160,14 +192,11 @@ void cScenarioRunner::TopUpUnits(cTeam* team, int target, float lo, float hi) {
 
 void cScenarioRunner::TopUpProjectiles(int target, float lo, float hi) {
     cProjectiles& list = app.battle.GetProjectiles();
-    cTeam* teams[2] = {app.battle.GetTeam(0), app.battle.GetTeam(1)};
-    for (int tries = 0; static_cast<int>(list.list.size()) < target && tries < 4 * target; ++tries) {
-        cTeam* t = teams[placed++ % 2];
-        if (t->units.empty()) return;
-        cUnit* source = t->units[static_cast<size_t>(Random(0.0f, static_cast<float>(t->units.size()) - 0.01f))];
-        if (source->position.x < lo || source->position.x > hi) continue;
-        list.AddShrapnel(source, kShrapnelBurst);
+    while (static_cast<int>(list.list.size()) < target) {
+        burst->SetPosition(Random(lo, hi), Random(kBurstLow, kBurstHigh));
+        list.AddShrapnel(burst, kShrapnelBurst);
     }
+    Disarm();
 }
 
 void cScenarioRunner::TopUpEffects(int target, float lo, float hi) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class cApp;
+class cRenderable;
 class cTeam;
 
 enum ScenarioKind {
@@ -41,6 +42,7 @@ bool WriteBenchField(const char* mapsFolder);
 class cScenarioRunner {
 public:
     explicit cScenarioRunner(cApp& app);
+    ~cScenarioRunner();
 
     void Begin(const cScenario& s);
     // The benchmark's work before pass `frame` (0 is the first warm-up pass).
@@ -55,6 +57,8 @@ public:
 
 private:
     void HoldCamera(float x);
+    void Disarm();
+    void Heal(cTeam* team);
     void TopUpUnits(cTeam* team, int target, float lo, float hi);
     void TopUpProjectiles(int target, float lo, float hi);
     void TopUpEffects(int target, float lo, float hi);
@@ -65,6 +69,7 @@ private:
     bool inBattle = false;
     uint32_t seed = 12345;
     int placed = 0;  // units the benchmark placed, which picks the next one's kind
+    cRenderable* burst = nullptr;  // where the stress's shrapnel bursts, in the sky; never drawn
 };
 
 #endif
