@@ -4,7 +4,8 @@
 // See the README's "The battle benchmark".
 //
 //   build/bench/battle_bench [--scenario NAME[,NAME...]] [--audio closed|open|both]
-//                            [--warmup N] [--frames N] [--callgrind window|frames] [--sites]
+//                            [--warmup N] [--frames N] [--callgrind window|frames] [--marks]
+//                            [--startup N] [--sites]
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "bench_probes.h"
 #include "bench_report.h"
 #include "bench_scenarios.h"
+#include "bench_startup.h"
 #include "frame/app.h"
 #include "frame/display.h"
 #include "frame/image_bank.h"
@@ -35,6 +37,8 @@ struct cOptions {
     bool closed = true, open = true;
     int warmup = 0, frames = 0;
     CallgrindMode callgrind = CallgrindOff;
+    bool marks = false;
+    int startupRuns = 10;
     bool allSites = false;
     const char* data = ROTORFRONT_DATA_DIR;
 };
@@ -42,7 +46,8 @@ struct cOptions {
 int Usage(FILE* to, int status) {
     std::fprintf(to,
                  "usage: battle_bench [--scenario NAME[,NAME...]] [--audio closed|open|both] [--warmup N]\n"
-                 "                    [--frames N] [--callgrind window|frames] [--sites] [--data DIR] [--list]\n");
+                 "                    [--frames N] [--callgrind window|frames] [--marks] [--startup N] [--sites]\n"
+                 "                    [--data DIR] [--list]\n");
     return status;
 }
 
@@ -57,8 +62,8 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--sites") {
-            o.allSites = true;
+        if (a == "--sites" || a == "--marks") {
+            (a == "--sites" ? o.allSites : o.marks) = true;
             continue;
         }
         if (a == "--list") {
@@ -86,6 +91,9 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
                 o.callgrind = CallgrindFrames;
             else
                 return Usage(stderr, 2);
+        } else if (a == "--startup") {
+            o.startupRuns = std::atoi(v);
+            if (o.startupRuns < 0) return Usage(stderr, 2);
         } else if (a == "--data") {
             o.data = v;
         } else {
@@ -190,6 +198,7 @@ int main(int argc, char** argv) {
     int status = ParseOptions(argc, argv, o);
     if (status != 0) return status < 0 ? 0 : status;
     probes::SetCallgrind(o.callgrind);
+    probes::SetMarks(o.marks);
     if (o.callgrind != CallgrindOff && !probes::RunningOnValgrind())
         std::fprintf(stderr, "battle_bench: --callgrind marks nothing outside valgrind --tool=callgrind\n");
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -200,6 +209,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battle_bench: cannot prepare a working folder for %s\n", o.data);
         return 1;
     }
+    if (o.startupRuns > 0 && !CompareStartUp(stdout, o.startupRuns)) return 1;
+    std::fflush(stdout);
     cApp app;
     if (OpenGame(app) != 0) {
         std::fprintf(stderr, "battle_bench: cannot start the game: %s\n", SDL_GetError());

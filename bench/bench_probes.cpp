@@ -46,7 +46,18 @@ cSiteSlot sites[kSiteSlots];
 
 CallgrindMode callgrind = CallgrindOff;
 bool windowOpen = false;
+bool marks = false;
 char frameName[160];
+
+// The frame name with its last word replaced by `phase`, as a line on standard error.
+void Mark(const char* phase) {
+    if (!marks || !windowOpen) return;
+    char line[200];
+    const char* tail = std::strrchr(frameName, ' ');
+    int stem = tail ? static_cast<int>(tail - frameName) : static_cast<int>(std::strlen(frameName));
+    int n = std::snprintf(line, sizeof line, "mark %.*s %s\n", stem, frameName, phase);
+    if (n > 0 && write(2, line, static_cast<size_t>(n)) < 0) marks = false;
+}
 
 bool Counting() { return counting && pthread_equal(pthread_self(), countingThread); }
 
@@ -167,6 +178,7 @@ int __wrap_SDL_FillRect(SDL_Surface* dst, SDL_Rect* rect, Uint32 colour) {
 int __real__ZN8cDisplay6RenderEff(void* display, float camX, float camY);
 int __wrap__ZN8cDisplay6RenderEff(void* display, float camX, float camY) {
     if (callgrind == CallgrindFrames && windowOpen) CALLGRIND_DUMP_STATS_AT(frameName);
+    Mark("render");
     renderStart = probes::NowNs();
     int r = __real__ZN8cDisplay6RenderEff(display, camX, camY);
     renderEnd = probes::NowNs();
@@ -222,6 +234,7 @@ void SetCallgrind(CallgrindMode mode) { callgrind = mode; }
 void SetFrameName(const char* scenario, int frame) {
     std::snprintf(frameName, sizeof frameName, "%s %d update", scenario, frame);
     if (callgrind == CallgrindFrames && windowOpen) CALLGRIND_ZERO_STATS;
+    Mark("update");
 }
 
 void CallgrindPauseCollect() {
@@ -232,7 +245,10 @@ void CallgrindResumeCollect() {
     if (callgrind == CallgrindWindow && windowOpen) CALLGRIND_TOGGLE_COLLECT;
 }
 
+void SetMarks(bool on) { marks = on; }
+
 void CallgrindBeginWindow() {
+    windowOpen = callgrind != CallgrindOff || marks;
     if (callgrind == CallgrindOff) return;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
@@ -240,6 +256,7 @@ void CallgrindBeginWindow() {
 }
 
 void CallgrindEndPass() {
+    Mark("end");
     if (callgrind != CallgrindFrames || !windowOpen) return;
     char* tail = std::strrchr(frameName, ' ');
     if (tail) std::strcpy(tail, " render");
@@ -247,7 +264,10 @@ void CallgrindEndPass() {
 }
 
 void CallgrindEndWindow(const char* scenario) {
-    if (callgrind == CallgrindOff) return;
+    if (callgrind == CallgrindOff) {
+        windowOpen = false;
+        return;
+    }
     if (callgrind == CallgrindWindow) {
         char name[160];
         std::snprintf(name, sizeof name, "%s window", scenario);

@@ -52,6 +52,10 @@ void CallgrindEndPass();  // the render's dump in frames mode
 void CallgrindPauseCollect();
 void CallgrindResumeCollect();
 bool RunningOnValgrind();
+// Outside valgrind: a line on standard error at the same three points of every measured pass,
+// "mark <scenario> <frame> update|render|end", for an instruction counter that cuts its count
+// by them (qemu's, say). Written with write(2), so that the marks allocate nothing.
+void SetMarks(bool on);
 
 // The peak resident set since the last ResetPeakMemory, in kB (VmHWM); false when the kernel
 // cannot reset it, in which case the peak is the process's whole life.
