@@ -61,10 +61,13 @@ void PrintRow(FILE* out, const cScenarioFigures& f, double floorRender) {
                  static_cast<long long>(Max(f.blits)), Median(f.fills), peak);
 }
 
+// A site is named by the function its call was inlined into, the last of its chain.
 void PrintSites(FILE* out, const cScenarioFigures& f, bool all) {
     for (const cAllocationSite& s : f.sites) {
         if (s.creation && !all) continue;
+        size_t last = s.name.rfind(" < ");
+        std::string where = last == std::string::npos ? s.name : s.name.substr(last + 3);
         std::fprintf(out, "  %-15s %-6s %8lld allocations %s %s\n", f.name.c_str(), f.audio.c_str(),
-                     static_cast<long long>(s.count), s.creation ? "creating objects:" : "elsewhere:", s.name.c_str());
+                     static_cast<long long>(s.count), s.creation ? "creating objects:" : "elsewhere:", where.c_str());
     }
 }
