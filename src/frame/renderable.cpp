@@ -112,20 +112,28 @@ struct PixelBox {
     int x0, y0, x1, y1;
 };
 
-PixelBox BoxOf(const cRenderable& r) {
-    PixelBox b;
+// Across first: most pairs a projectile meets are apart across, and their heights are then
+// never asked for.
+void SpanAcross(const cRenderable& r, PixelBox& b) {
     b.x0 = static_cast<int>(r.position.x);
-    b.y0 = static_cast<int>(r.position.y);
     b.x1 = static_cast<int>(r.position.x + static_cast<float>(r.GetWidth()) - 1.0f);
+}
+
+void SpanDown(const cRenderable& r, PixelBox& b) {
+    b.y0 = static_cast<int>(r.position.y);
     b.y1 = static_cast<int>(r.position.y + static_cast<float>(r.GetHeight()) - 1.0f);
-    return b;
 }
 
 }  // namespace
 
 bool cRenderable::CollidesWith(const cRenderable& other) const {
-    PixelBox a = BoxOf(*this), b = BoxOf(other);
-    if (a.x1 < b.x0 || a.x0 > b.x1 || a.y1 < b.y0 || a.y0 > b.y1) return false;
+    PixelBox a, b;
+    SpanAcross(*this, a);
+    SpanAcross(other, b);
+    if (a.x1 < b.x0 || a.x0 > b.x1) return false;
+    SpanDown(*this, a);
+    SpanDown(other, b);
+    if (a.y1 < b.y0 || a.y0 > b.y1) return false;
     int xs = Max(a.x0, b.x0), xe = Min(a.x1, b.x1);
     int ys = Max(a.y0, b.y0), ye = Min(a.y1, b.y1);
     for (int y = ys; y <= ye; ++y) {
