@@ -139,9 +139,13 @@ void cScenarioRunner::BeforePass(int frame) {
     } else if (s.kind == ScenarioCluster) {
         HoldCamera(kCentre);
         float mid = kCentre + 0.5f * kScreen;
-        for (int side = 0; side < 2; ++side)
+        // Healed and disarmed like the stress, or the heap blows itself up in its first second.
+        Disarm();
+        for (int side = 0; side < 2; ++side) {
+            Heal(app.battle.GetTeam(side));
             TopUpUnits(app.battle.GetTeam(side), kClusterUnitsPerSide, mid - 0.5f * kClusterSpan,
                        mid + 0.5f * kClusterSpan);
+        }
     }
 }
 
