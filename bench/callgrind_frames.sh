@@ -14,10 +14,9 @@ valgrind --tool=callgrind --instr-atstart=no --dump-instr=no --dump-line=no \
   { cat "$out/valgrind.txt" >&2; exit 1; }
 # Each dump: "desc: Trigger: Client Request: <scenario> <frame> update|render" and "totals: N".
 # In the order of the dumps, so that the floor, which runs first, is known for the rest.
-for f in $(ls "$out" | grep '^cg\.[0-9]*\.[0-9]*$' | sort -t. -k3,3n); do
-  awk '/^desc: Trigger: Client Request: /{ n = split($0, w, " "); s = w[5]; fr = w[6]; ph = w[7] }
-       /^totals: /{ print s, fr, ph, $2 }' "$out/$f"
-done | awk '
+ls "$out" | grep '^cg\.[0-9]*\.[0-9]*$' | sort -t. -k3,3n | sed "s|^|$out/|" |
+  xargs awk '/^desc: Trigger: Client Request: /{ n = split($0, w, " "); s = w[5]; fr = w[6]; ph = w[7] }
+             /^totals: /{ print s, fr, ph, $2 }' | awk '
   function median(a, n,   i, j, t) {
     for (i = 2; i <= n; ++i) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; --j) a[j + 1] = a[j]; a[j + 1] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
