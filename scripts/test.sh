@@ -19,6 +19,9 @@ cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
 # The real binaries under a virtual display, one at a time: each press waits for the picture to change.
 (cd "$root/build" && ctest --output-on-failure -L e2e)
+# The battle benchmark once, a handful of frames per scenario: it runs, it is not timed.
+"$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
+"$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 build "$root/build-asan" -DROTORFRONT_SANITIZE=address

@@ -39,11 +39,6 @@ int cImageGroup::LoadImage(const char* path, SDL_Surface* screen, bool useKey, u
     return 0;
 }
 
-SDL_Surface* cImageGroup::GetImage(int i) const {
-    if (i < 0 || i >= static_cast<int>(images.size())) return nullptr;
-    return images[i];
-}
-
 void cImageGroup::BlitPart(int i, SDL_Surface* dst, int x, int y, int sx, int sy, int w, int h) const {
     SDL_Surface* src = GetImage(i);
     if (!src) return;

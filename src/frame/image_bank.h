@@ -43,7 +43,10 @@ public:
     ~cImageGroup();
 
     int LoadImage(const char* path, SDL_Surface* screen, bool useKey, uint8_t r, uint8_t g, uint8_t b);
-    SDL_Surface* GetImage(int i) const;
+    // In the header: the pixel tests ask for it for every pair of boxes they compare.
+    SDL_Surface* GetImage(int i) const {
+        return i < 0 || i >= static_cast<int>(images.size()) ? nullptr : images[static_cast<size_t>(i)];
+    }
     void BlitPart(int i, SDL_Surface* dst, int x, int y, int sx, int sy, int w, int h) const;
     void Blit(int i, SDL_Surface* dst, int x, int y) const;
     void FreeImages();

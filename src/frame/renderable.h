@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <list>
+
 #include "frame/destructible.h"
 #include "frame/draw_layer.h"
 #include "frame/image_bank.h"
@@ -45,6 +47,12 @@ public:
     int frame;
     bool visible;
     int layer;
+    // The display's bookkeeping, so that leaving a layer of thousands is not a walk through it:
+    // how many entries the display holds for this object, and where the first one stands when
+    // it is known (displayLayer is then its layer, otherwise NoLayer).
+    int displayEntries = 0;
+    int displayLayer = NoLayer;
+    std::list<cRenderable*>::iterator displayEntry;
 
 private:
     void Build(int startLayer, cImageGroup* group, float x, float y, int startFrame);
