@@ -47,10 +47,11 @@ std::string Written(const cOptions& o) {
 
 }  // namespace
 
-// In a folder of its own, so that the settings' first use finds no file of a real game.
+// In a folder of its own, removed at once, so that the settings' first use finds no file of a
+// real game and no folder is left behind.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char dir[] = "/tmp/rotorfront-fuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+    if (!mkdtemp(dir) || chdir(dir) != 0 || rmdir(dir) != 0) std::abort();
     cSettings::Instance();
     return 0;
 }
