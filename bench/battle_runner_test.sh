@@ -28,7 +28,8 @@ field="$(mktemp -d)"
 trap 'rm -rf "$field"' EXIT
 mkdir "$field/maps"
 ln -s "$data/images" "$field/images"
-printf 'SHORT FIELD\n0\n700\n2000\n0\n' >"$field/maps/map00.map"
+# 500 px: the computer's helicopters raid the columns, and on a longer field most vans fall.
+printf 'SHORT FIELD\n0\n500\n2000\n0\n' >"$field/maps/map00.map"
 first="$("$runner" --data "$field" --map 0 --minutes 10 --dt 20)"
 arrived="$(grep -m1 ' van arrived side ' <<<"$first")" || fail "no van arrived"
 outcome="$(grep -m1 ' outcome "YOU ' <<<"$first")" || fail "no outcome"

@@ -4,15 +4,6 @@
 # of the field and drops them; they take it, and it shows the player's colour with its balloon.
 source "$(dirname "$0")/lib.sh"
 
-CASH_REGION="80x6+0+21"
-
-hold() {  # key seconds: held down for that long
-  step "hold $1 for $2 s"
-  focus_game || fail "the game ended"
-  xdotool keydown "$1" sleep "$2" keyup "$1"
-  release_settle
-}
-
 # The helicopter stands on its pad at x 81 (the pad spans 64..128); the squad enters at x -64
 # and walks right at 25 px/s, its five soldiers 12 px apart. The helicopter waits for them on the
 # ground at about x 21, left of the pad, and takes each aboard as he walks under its nose.
@@ -20,10 +11,7 @@ start_display
 fresh_run_folder
 launch "$GAME"
 press_and_wait_change Return   # START NEW GAME on map 00
-before=$(region_hash "$CASH_REGION")
-focus_game
-xdotool keydown Shift_L sleep 0.1 keydown d sleep 0.1 keyup d sleep 0.1 keyup Shift_L
-wait_for_region_change "$CASH_REGION" "$before" 3000 || fail "buying a squad changed no cash"
+buy d                          # a squad
 sleep 1.0                      # the helicopter's first second on the pad
 hold Up 0.3
 hold Left 0.5
@@ -52,10 +40,5 @@ balloon=$(convert "$ARTIFACTS/bunker_captured.png" -crop "40x20+$(( sx - 20 ))+$
 read -r greens blues <<<"$balloon"
 [ "$greens" -gt "$blues" ] || fail "the balloon over the bunker is not the player's ($balloon)"
 step "bunker picture taken"
-press_and_wait_change p "320x30+0+98"
-press_and_wait_change Down "320x30+0+98"
-press_and_wait_change Return
-press_and_wait_change Up
-press_and_wait_exit Return 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+leave_battle_and_quit
 echo "ok"

@@ -179,6 +179,39 @@ press_and_wait_change() {  # key [region]
 # Long enough for a few of the game's polls to see a release before the same key is pressed again.
 release_settle() { sleep 0.05; }
 
+# A key held down for a while, as a player holds the stick.
+hold() {  # key seconds
+  step "hold $1 for $2 s"
+  focus_game || fail "the game ended"
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  release_settle
+}
+
+# The head-up display's cash line, which a purchase changes, and the pause menu's two items.
+CASH_REGION="80x6+0+21"
+PAUSE_REGION="320x30+0+98"
+
+# From a running battle back to the desktop: pause, QUIT TO MENU, then QUIT from the main menu;
+# the game must end with status 0.
+leave_battle_and_quit() {
+  press_and_wait_change p "$PAUSE_REGION"
+  press_and_wait_change Down "$PAUSE_REGION"   # QUIT TO MENU
+  press_and_wait_change Return                 # back to the main menu
+  press_and_wait_change Up                     # QUIT
+  press_and_wait_exit Return 10
+  [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+}
+
+# A purchase in battle: the buy key pressed while the purchase shift is held.
+buy() {  # key
+  local before
+  before=$(region_hash "$CASH_REGION")
+  step "buy with $1"
+  focus_game || fail "the game ended"
+  xdotool keydown Shift_L sleep 0.1 keydown "$1" sleep 0.1 keyup "$1" sleep 0.1 keyup Shift_L
+  wait_for_region_change "$CASH_REGION" "$before" 3000 || fail "buying with $1 changed no cash"
+}
+
 # A press that changes nothing on the screen: the same hold and a fixed settle.
 press() {
   local key

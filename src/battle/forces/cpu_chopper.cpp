@@ -1,16 +1,100 @@
 #include "battle/forces/cpu_chopper.h"
 
-cCPUChopper::cCPUChopper(int team_) : cChopper(team_), target(nullptr) {}
+#include "battle/forces/cpu_behaviours.h"
+#ifdef ROTORFRONT_DIAG
+#include "battle/forces/score_line.h"
+#endif
 
-cCPUChopper::~cCPUChopper() { SetTarget(nullptr); }
+namespace {
 
-// Until the computer has a mind of its own, its helicopter waits on its pad.
-int cCPUChopper::Update(int dt) { return cChopper::Update(dt); }
+#ifdef ROTORFRONT_DIAG
+const float kReadoutY[2] = {30.0f, 42.0f};
+const char kReadoutHeading[] = "CPU: ";
+const int kReadoutSize = ScoreLineSize(static_cast<int>(sizeof kReadoutHeading) - 1, cCPUChopper::PriorityCount);
+#endif
 
-void cCPUChopper::OnDestroyed() { target = nullptr; }
+}  // namespace
+
+cCPUChopper::cCPUChopper(int team_)
+    : cChopper(team_),
+#ifdef ROTORFRONT_DIAG
+      steeringMark(LayerOverlay, ImageMark, 0.0f, 0.0f, 0),
+#endif
+      // The refuelling it starts with on its pad is never begun: nothing needs beginning.
+      currentPriority(PriorityRefuel), decisionTimer(0), target(nullptr),
+      priorities{new cImpedeChopper(), new cImpedeConvoy(), new cRefuel(), new cGainBunkers(), new cAvoidMissile()}
+#ifdef ROTORFRONT_DIAG
+      ,
+      readout(0.0f, kReadoutY[team_ == 0 ? 0 : 1], LayerOverlay)
+#endif
+{
+#ifdef ROTORFRONT_DIAG
+    readoutText.reserve(kReadoutSize);
+#endif
+}
+
+cCPUChopper::~cCPUChopper() {
+    SetTarget(nullptr);
+    for (cCPUPriority* p : priorities) delete p;
+}
+
+// No thinking and no steering while frozen: the helicopter's own update holds it still, and the
+// decision timer stands still with it.
+int cCPUChopper::Update(int dt) {
+    if (!frozen) {
+        decisionTimer -= dt;
+        if (currentPriority == PriorityNone || decisionTimer <= 0) {
+            ChoosePriority(false);
+            decisionTimer = DecisionMs;
+        }
+        if (currentPriority != PriorityNone) priorities[currentPriority]->Execute(*this, dt);
+    }
+    return cChopper::Update(dt);
+}
+
+// Every behaviour is scored, the running one too. From none, the first behaviour is taken on any
+// score and the next must beat it by any amount; otherwise each winner raises the bar to its own
+// score plus the margin. Ties keep the earlier choice.
+void cCPUChopper::ChoosePriority(bool force) {
+    int old = currentPriority;
+    float best = old == PriorityNone ? -1.0f : priorities[old]->Evaluate(*this) + Margin;
+    float scores[PriorityCount];
+    for (int i = 0; i < PriorityCount; ++i) {
+        scores[i] = priorities[i]->Evaluate(*this);
+        if (i == currentPriority) continue;
+        if (scores[i] > best) {
+            best = scores[i] + (currentPriority == PriorityNone ? 0.0f : Margin);
+            currentPriority = i;
+        }
+    }
+    if (force || currentPriority != old) {
+        if (old != PriorityNone) priorities[old]->End(*this);
+        // A beginning may choose again at once; that inner choice then stands.
+        priorities[currentPriority]->Begin(*this);
+    }
+#ifdef ROTORFRONT_DIAG
+    ShowReadout(scores);
+#endif
+}
 
 void cCPUChopper::SetTarget(cRenderable* object) {
     if (target) target->RemoveListener(this);
     target = object;
     if (target) target->AddListener(this);
 }
+
+// The pointer goes first, so that the behaviour's end does not stop listening to the object that
+// is telling its listeners.
+void cCPUChopper::OnDestroyed() {
+    target = nullptr;
+    if (currentPriority != PriorityNone) priorities[currentPriority]->End(*this);
+    currentPriority = PriorityNone;
+}
+
+#ifdef ROTORFRONT_DIAG
+// The label copies the line into the text it has reserved.
+void cCPUChopper::ShowReadout(const float (&scores)[PriorityCount]) {
+    FormatScoreLine(readoutText, kReadoutHeading, currentPriority, scores, PriorityCount);
+    readout.SetText(readoutText);
+}
+#endif

@@ -1,9 +1,8 @@
 #include "battle/forces/cpu_team.h"
 
-#include <cstdio>
-
 #include "battle/forces/cpu_chopper.h"
 #include "battle/forces/cpu_team_priority.h"
+#include "battle/forces/score_line.h"
 #include "battle/world/map.h"
 #include "frame/numeric.h"
 
@@ -15,9 +14,8 @@ const int kPlanSpreadMs = 15000;
 
 #ifdef ROTORFRONT_DIAG
 const float kReadoutY[2] = {36.0f, 48.0f};
-// The longest line: "TEAM: ", any int and a blank, then five values of any float: a blank, a
-// sign, the 39 digits of the largest float and two decimals. The scores stay far shorter.
-const int kReadoutSize = 6 + 11 + 1 + cCPUTeam::PriorityCount * (1 + 1 + 39 + 3) + 1;
+const char kReadoutHeading[] = "TEAM: ";
+const int kReadoutSize = ScoreLineSize(static_cast<int>(sizeof kReadoutHeading) - 1, cCPUTeam::PriorityCount);
 #endif
 
 }  // namespace
@@ -68,18 +66,9 @@ void cCPUTeam::ChoosePriority() {
 }
 
 #ifdef ROTORFRONT_DIAG
-// Each value is appended behind the text so far, never formatted over it; the label copies the
-// line into the text it has reserved.
+// The label copies the line into the text it has reserved.
 void cCPUTeam::ShowReadout(const float (&values)[PriorityCount]) {
-    char text[kReadoutSize] = "";
-    int used = std::snprintf(text, sizeof text, "TEAM: %d ", currentPriority);
-    for (int i = 0; i < PriorityCount; ++i) {
-        if (used < 0 || used >= kReadoutSize) break;  // cut short, but still ended
-        int n = std::snprintf(text + used, static_cast<size_t>(kReadoutSize - used), " %0.02f",
-                              static_cast<double>(values[i]));
-        used = n < 0 ? n : used + n;
-    }
-    readoutText.assign(text);
+    FormatScoreLine(readoutText, kReadoutHeading, currentPriority, values, PriorityCount);
     readout.SetText(readoutText);
 }
 #endif

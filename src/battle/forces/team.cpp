@@ -1,6 +1,5 @@
 #include "battle/forces/team.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "battle/forces/chopper.h"
@@ -10,6 +9,7 @@
 #include "battle/world/battle.h"
 #include "battle/world/landing_pad.h"
 #include "battle/world/map_object.h"
+#include "frame/finished_list.h"
 #include "frame/numeric.h"
 
 namespace {
@@ -129,14 +129,7 @@ int cTeam::UpdateUnits(int dt) {
         else if (r == StatusWon || r == StatusLost)
             result = r;
     }
-    if (finished.empty()) return result;
-    units.erase(std::remove_if(units.begin(), units.end(),
-                               [this](cUnit* u) {
-                                   return std::find(finished.begin(), finished.end(), u) != finished.end();
-                               }),
-                units.end());
-    for (cUnit* u : finished) delete u;
-    finished.clear();
+    DeleteFinished(units, finished);
     return result;
 }
 

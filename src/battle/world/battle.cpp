@@ -98,9 +98,9 @@ int cBattle::Update(int dt) {
     if (!outcomeDecided) {
         int u = userTeam, o = OtherTeam(userTeam);
         if (status[u] == StatusWon) {
-            WinSequence(u, o);
+            Outcome(true);
         } else if (status[u] == StatusLost) {
-            LoseSequence(u, o);
+            Outcome(false);
         } else if (status[u] == StatusRespawned) {
             cameraLocked = true;
             lockTime = kRespawnLockMs;
@@ -108,9 +108,9 @@ int cBattle::Update(int dt) {
         }
         // Looked at whatever the user's side did: both vans arriving together is a loss.
         if (status[o] == StatusWon)
-            LoseSequence(u, o);
+            Outcome(false);
         else if (status[o] == StatusLost)
-            WinSequence(u, o);
+            Outcome(true);
     }
 
     if (cameraLocked) {
@@ -123,25 +123,21 @@ int cBattle::Update(int dt) {
     return FlowNone;
 }
 
-void cBattle::WinSequence(int u, int o) {
-    ShowMessage("YOU WIN!", false, 0);
+// The camera ends on the loser's base: the winner's enemy base.
+void cBattle::Outcome(bool userWins) {
+    ShowMessage(userWins ? "YOU WIN!" : "YOU LOSE!", false, 0);
     lockTime = kOutcomeLockMs;
     cameraLocked = true;
     leaveWhenUnlocked = true;
-    teams[u]->OnWin();
-    teams[o]->OnDefeat();
-    FocusCameraOnEnemyBase(u);
-    outcomeDecided = true;
-}
-
-void cBattle::LoseSequence(int u, int o) {
-    ShowMessage("YOU LOSE!", false, 0);
-    lockTime = kOutcomeLockMs;
-    cameraLocked = true;
-    leaveWhenUnlocked = true;
-    teams[u]->OnDefeat();
-    teams[o]->OnWin();
-    FocusCameraOnEnemyBase(o);
+    int u = userTeam, o = OtherTeam(userTeam);
+    if (userWins) {
+        teams[u]->OnWin();
+        teams[o]->OnDefeat();
+    } else {
+        teams[u]->OnDefeat();
+        teams[o]->OnWin();
+    }
+    FocusCameraOnEnemyBase(userWins ? u : o);
     outcomeDecided = true;
 }
 

@@ -61,8 +61,8 @@ private:
     cBattle(const cBattle&) = delete;
     cBattle& operator=(const cBattle&) = delete;
 
-    void WinSequence(int u, int o);
-    void LoseSequence(int u, int o);
+    // The win or lose sequence, for the user's side.
+    void Outcome(bool userWins);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "battle/world/effect_list.h"
 
 #include "battle/world/effects.h"
+#include "frame/finished_list.h"
 #include "frame/numeric.h"
 
 cEffects::cEffects() {}
@@ -37,18 +38,6 @@ int cEffects::Update(int dt) {
         cRenderable* e = list[i];
         if (e->Update(dt) == 1) finished.push_back(e);
     }
-    if (finished.empty()) return 0;
-
-    // The finished ones were collected in list order, so one merging pass takes them all out.
-    size_t next = 0, kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (next < finished.size() && list[i] == finished[next])
-            ++next;
-        else
-            list[kept++] = list[i];
-    }
-    list.resize(kept);
-    for (cRenderable* e : finished) delete e;
-    finished.clear();
+    DeleteFinished(list, finished);
     return 0;
 }

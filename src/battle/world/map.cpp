@@ -1,6 +1,5 @@
 #include "battle/world/map.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "battle/world/landing_pad.h"
 #include "battle/world/map_gun.h"
 #include "battle/world/map_reader.h"
+#include "frame/finished_list.h"
 #include "frame/settings.h"
 
 namespace {
@@ -121,11 +121,7 @@ int cMap::Update(int dt) {
     for (size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]->Update(dt) == 1) finished.push_back(objects[i]);
     }
-    for (cMapObject* o : finished) {
-        objects.erase(std::remove(objects.begin(), objects.end(), o), objects.end());
-        delete o;
-    }
-    finished.clear();
+    DeleteFinished(objects, finished);
     return 0;
 }
 

@@ -1,14 +1,11 @@
 #include "battle/world/mini_map.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "battle/forces/chopper.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "battle/world/map_object.h"
+#include "battle/world/panel_surface.h"
 #include "battle/world/projectile.h"
-#include "frame/display.h"
 
 namespace {
 
@@ -53,19 +50,7 @@ cMiniMap::cMiniMap()
 
 cMiniMap::~cMiniMap() { Release(); }
 
-void cMiniMap::Init() {
-    SDL_Surface* s = cDisplay::Instance()->screen;
-    SDL_PixelFormat* f = s->format;
-    strip = SDL_CreateRGBSurface(0, s->w, kStripHeight, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
-    if (!strip) {
-        std::fprintf(stderr, "CreateRGBSurface failed: %s\n", SDL_GetError());
-        std::exit(1);
-    }
-    clearRect.x = 0;
-    clearRect.y = 0;
-    clearRect.w = static_cast<Uint16>(strip->w);
-    clearRect.h = static_cast<Uint16>(strip->h);
-}
+void cMiniMap::Init() { strip = CreatePanelSurface(kStripHeight, clearRect); }
 
 void cMiniMap::Release() {
     if (strip) {

@@ -1,12 +1,11 @@
 #include "battle/world/player_status.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "battle/forces/chopper.h"
 #include "battle/forces/user_team.h"
 #include "battle/world/battle.h"
-#include "frame/display.h"
+#include "battle/world/panel_surface.h"
 #include "frame/settings.h"
 
 namespace {
@@ -37,18 +36,7 @@ cPlayerStatus::cPlayerStatus()
 cPlayerStatus::~cPlayerStatus() { Release(); }
 
 void cPlayerStatus::Init() {
-    SDL_Surface* screen = cDisplay::Instance()->screen;
-    SDL_PixelFormat* f = screen->format;
-    fuelBar = SDL_CreateRGBSurface(0, screen->w, kGaugeHeight, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-                                   f->Amask);
-    if (!fuelBar) {
-        std::fprintf(stderr, "CreateRGBSurface failed: %s\n", SDL_GetError());
-        std::exit(1);
-    }
-    fuelBarRect.x = 0;
-    fuelBarRect.y = 0;
-    fuelBarRect.w = static_cast<Uint16>(fuelBar->w);
-    fuelBarRect.h = static_cast<Uint16>(fuelBar->h);
+    fuelBar = CreatePanelSurface(kGaugeHeight, fuelBarRect);
     float q = static_cast<float>(fuelBarRect.w) * 0.25f;
     bool show = cSettings::Instance()->demoMode == 0;
     struct Place {

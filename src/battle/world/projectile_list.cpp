@@ -4,6 +4,7 @@
 #include "battle/world/bullet.h"
 #include "battle/world/missile.h"
 #include "battle/world/shrapnel.h"
+#include "frame/finished_list.h"
 
 cProjectiles::cProjectiles() {}
 
@@ -53,19 +54,7 @@ int cProjectiles::Update(int dt) {
         cProjectile* p = list[i];
         if (p->Update(dt) == 1) finished.push_back(p);
     }
-    if (finished.empty()) return 0;
-
     for (cProjectile* p : finished) p->OnRemove();
-    // The finished ones were collected in list order, so one merging pass takes them all out.
-    size_t next = 0, kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (next < finished.size() && list[i] == finished[next])
-            ++next;
-        else
-            list[kept++] = list[i];
-    }
-    list.resize(kept);
-    for (cProjectile* p : finished) delete p;
-    finished.clear();
+    DeleteFinished(list, finished);
     return 0;
 }

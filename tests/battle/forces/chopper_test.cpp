@@ -49,7 +49,7 @@ TEST_F(cForcesTest, NoSidewaysMotionOnTheGroundOrOverThePad) {
     chopper->SetVelocity(-1.0f, -1.0f);
     EXPECT_EQ(chopper->velocity.x, 0.0f);
     EXPECT_FLOAT_EQ(chopper->velocity.y, -0.2f);
-    chopper->Update(20);
+    chopper->cChopper::Update(20);  // the helicopter's own frame, without the computer's steering
     EXPECT_EQ(chopper->position.x, 1000.0f);
     EXPECT_FLOAT_EQ(chopper->position.y, 214.0f - 4.0f);
 }
@@ -197,7 +197,7 @@ TEST_F(cForcesTest, TheGunFiresEveryHundredMsButNotOverThePadOrInATurn) {
         for (int i = 0; i < 20; ++i) {  // 400 ms at 20 ms a frame: frames 1, 6, 11 and 16
             if (c.where == Turning && !chopper->turning) chopper->TurnAround();
             chopper->FireGun();
-            chopper->Update(20);
+            chopper->cChopper::Update(20);  // without the computer's steering and shooting
         }
         EXPECT_EQ(chopper->ammo, c.ammoLeft) << c.where;
     }

@@ -1,0 +1,18 @@
+// The diagnostic line both computer minds show: a heading with the chosen index, then every
+// score with two decimals, each behind a blank.
+#ifndef ROTORFRONT_BATTLE_FORCES_SCORE_LINE_H
+#define ROTORFRONT_BATTLE_FORCES_SCORE_LINE_H
+
+#include <string>
+
+// Room for the longest line of `count` scores behind a heading of `headingLength` characters:
+// the index (any int) and its blank, then per score a blank, a sign, the 39 digits of the
+// largest float and two decimals, and the terminator. Real scores stay far shorter.
+constexpr int ScoreLineSize(int headingLength, int count) { return headingLength + 11 + 1 + count * 44 + 1; }
+
+// Sets `line` to "<heading><index> " followed by " %0.02f" for each score, so that two blanks
+// stand after the index. Each score is appended behind the text so far, never formatted over it;
+// with `line` reserved for ScoreLineSize this allocates nothing.
+void FormatScoreLine(std::string& line, const char* heading, int index, const float* scores, int count);
+
+#endif

@@ -1,0 +1,27 @@
+// What the owning lists of the battle (map objects, projectiles, effects, units) do after each
+// frame's walk: the objects whose update answered 1 were collected in list order, and they leave
+// the list and are deleted only once the walk is over, so the walk never meets a freed entry.
+#ifndef ROTORFRONT_FRAME_FINISHED_LIST_H
+#define ROTORFRONT_FRAME_FINISHED_LIST_H
+
+#include <cstddef>
+#include <vector>
+
+// Takes the finished objects out of the list in one pass (they stand in it in the order they were
+// collected), then deletes them in that order and empties `finished`, keeping its room.
+template <typename T>
+void DeleteFinished(std::vector<T*>& list, std::vector<T*>& finished) {
+    if (finished.empty()) return;
+    size_t next = 0, kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (next < finished.size() && list[i] == finished[next])
+            ++next;
+        else
+            list[kept++] = list[i];
+    }
+    list.resize(kept);
+    for (T* object : finished) delete object;
+    finished.clear();
+}
+
+#endif
