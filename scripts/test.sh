@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
 # X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, the armel cross-build (its
-# battle runner checked against the plain build's under qemu-arm) and the ThreadSanitizer build
-# of the audio tests.
+# battle runner checked against the plain build's under qemu-arm), the ThreadSanitizer build of
+# the audio tests, and a short run of every fuzzing harness.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -37,3 +37,6 @@ echo "== ThreadSanitizer build (audio)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
 cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests data
 (cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.Audio')
+
+echo "== fuzzing (each harness a few seconds)"
+bash "$root/scripts/fuzz.sh"

@@ -65,7 +65,8 @@ int cSettings::Load() {
     if (!options) return 1;
     LoadOptions(options);
     options.close();
-    LoadSongs();
+    std::ifstream songs(kSongsFile);
+    LoadSongs(songs);
     return 0;
 }
 
@@ -91,8 +92,7 @@ void cSettings::LoadOptions(std::istream& in) {
     SetMusicVolume(v);
 }
 
-void cSettings::LoadSongs() {
-    std::ifstream in(kSongsFile);
+void cSettings::LoadSongs(std::istream& in) {
     int count = 0;
     if (!(in >> count)) return;
     songCount = count > MaxSongs ? MaxSongs : count;

@@ -3,6 +3,7 @@
 #ifndef ROTORFRONT_FRAME_SETTINGS_H
 #define ROTORFRONT_FRAME_SETTINGS_H
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ public:
     std::vector<cSong> songs;
     int shrapnel;
 
+    // The two readers of Load, each on an open stream: what Load does with the files, the tests
+    // and the fuzzer do with a buffer.
+    void LoadOptions(std::istream& in);
+    void LoadSongs(std::istream& in);
+
 private:
     cSettings();
-    void LoadOptions(std::istream& in);
-    void LoadSongs();
 };
 
 #endif

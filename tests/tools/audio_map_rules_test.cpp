@@ -81,6 +81,7 @@ const cBadCase kCases[] = {
     {"map_neutral_gun", Source::Map, "BUNKER 500 300 0 1\nMAPGUN 700 200 2\n", 5, "team 0 or 1"},
     {"map_bad_team", Source::Map, "BUNKER 500 300 3 1\n", 4, "team must be"},
     {"map_zero_hit_points", Source::Map, "BUNKER 500 0 0 1\n", 4, "above 0"},
+    {"map_hit_points_the_game_refuses", Source::Map, "BUNKER 500 1000001 0 1\n", 4, "at most 1000000"},
     {"map_too_near_left_end", Source::Map, "BUNKER 299 300 0 1\nBUNKER 700 300 2 0\n", 4, "at least 300"},
     {"map_right_half_listed", Source::Map, "BUNKER 500 300 0 1\nBUNKER 1100 300 2 0\n", 5, "left half"},
     {"map_owned_centre", Source::Map, "BUNKER 500 300 0 1\nBUNKER 1000 300 0 0\n", 5, "neutral"},

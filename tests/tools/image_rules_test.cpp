@@ -88,6 +88,7 @@ const cRuleCase kCases[] = {
     {"size missing", "images/bad.txt", "output x\nframe 0\n..\n", 2, "'size' must come before"},
     {"no output", "images/bad.txt", "size 2 1\nframe 0\n..\n", 0, "no 'output'"},
     {"upper-case file name", "images/bad.txt", "output Tank\nsize 2 1\nframe 0\n..\n", 1, "lower case"},
+    {"brace around a field", "images/bad.txt", "output x_{{n}n}\nsize 2 1\nframe 0\n..\n", 1, "character '{'"},
     {"palette after the first frame", "images/bad.txt", "output x\nsize 2 1\nframe 0\n..\ncolor a 1 2 3\n", 5,
      "before the first frame"},
     {"unknown team role", "images/bad.txt", "output x\nsize 2 1\ncolor a team bright\nframe 0\n..\n", 3, "role"},

@@ -17,6 +17,8 @@ const size_t kMinRecords = 3, kMaxRecords = 15;
 const int kEndMargin = 300;   // clear of the landing pads and the units bought there
 // The game refuses edges and objects beyond 30000 either way.
 static_assert(kMaxWidth <= 30000, "the right edge must stay within the game's limit");
+// Nor does it read hit points beyond a million: it would stop reading the map at that record.
+const int kMaxHitPoints = 1000000;
 const int kMinSpacing = 40;
 const size_t kMaxName = 53;   // one screen line
 
@@ -102,6 +104,7 @@ private:
         if (r.team < 0 || r.team > 2) return Error("team must be 0, 1 or 2 (neutral)");
         if (kind == MapObjectKind::MapGun && r.team == 2) return Error("a map gun belongs to team 0 or 1");
         if (r.hitPoints <= 0) return Error("hit points must be above 0");
+        if (r.hitPoints > kMaxHitPoints) return Error("hit points must be at most 1000000, the most the game reads");
         int capacity = kind == MapObjectKind::SuperBunker ? 5 : 3;
         if (r.occupants < 0 || r.occupants > capacity)
             return Error("occupants must lie in 0.." + std::to_string(capacity));

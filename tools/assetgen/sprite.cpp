@@ -137,9 +137,17 @@ private:
 
     bool Output(const std::vector<std::string>& w) {
         if (w.size() != 2) return Err("expected 'output NAME'");
-        std::string rest = w[1];
-        for (const char* field : {"{n}", "{t}"})
-            for (size_t p; (p = rest.find(field)) != std::string::npos;) rest.erase(p, 3);
+        // The fields are skipped where they stand: erasing them one by one would let "{{n}n}"
+        // close up into a field and pass, and a brace would reach the file name.
+        std::string rest;
+        const std::string& name = w[1];
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (name.compare(i, 3, "{n}") == 0 || name.compare(i, 3, "{t}") == 0) {
+                i += 2;
+                continue;
+            }
+            rest += name[i];
+        }
         for (char c : rest) {
             if (std::isupper(static_cast<unsigned char>(c))) return Err("file names are lower case");
             if (!std::islower(static_cast<unsigned char>(c)) &&

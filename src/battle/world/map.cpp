@@ -44,6 +44,10 @@ int cMap::Load(int index) {
 int cMap::LoadFile(const char* file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return 1;
+    return LoadStream(in, file);
+}
+
+int cMap::LoadStream(std::istream& in, const char* file) {
     path = file;
     line = 1;
     cMapReader reader(in, path, line);

@@ -27,6 +27,9 @@ public:
     // missing, garbled or unusable number (told on standard error as "path:line: ..."). What was
     // built before stays; a header that fails is not applied at all.
     int LoadFile(const char* path);
+    // The reading of LoadFile on a stream already open, with the path its messages name: tests
+    // and the fuzzer hand it a buffer.
+    int LoadStream(std::istream& in, const char* path);
     // 0 when a record was read and built; 1 when the word is no keyword or the record is broken,
     // in which case nothing of it is built.
     int ParseObject(std::istream& in);
