@@ -132,13 +132,15 @@ SDL_Surface* OpenScreen() {
 // the songs started (the first included) and how busy the effect channels were.
 class cAudioRun {
 public:
-    explicit cAudioRun(bool on) : on(on) {}
+    explicit cAudioRun(bool enabled) : on(enabled) {}
 
-    // After the battle is made: opening starts a song, whose caption goes to the battle.
+    // Once the battle is made: the audio system reaches it through its instance, and opening
+    // starts the first song.
     bool Open() {
         if (!on) return true;
         if (cAudioSystem::Instance()->Open() != 0) {
-            std::fprintf(stderr, "battle_runner: cannot open the audio device (is SDL_AUDIODRIVER set?)\n");
+            std::fprintf(stderr, "battle_runner: cannot open the audio device: %s%s\n", SDL_GetError(),
+                         std::getenv("SDL_AUDIODRIVER") ? "" : " (SDL_AUDIODRIVER=dummy needs no sound card)");
             return false;
         }
         CountSong();
