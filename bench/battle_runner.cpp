@@ -1,7 +1,9 @@
 // Plays one battle headless, as fast as the machine allows, and prints what happened in it: a
 // line per purchase, capture, lost helicopter, helicopter serviced to full on its pad, fallen
 // van, van at the enemy pad and outcome, then a summary with a digest of the final state. The
-// same arguments always give the same battle.
+// same arguments always give the same battle, unless --audio opens the sound device: then which
+// effect variant plays depends on which channels the mixer thread has freed, in real time, and
+// the digest need not repeat.
 //
 //   build/bench/battle_runner --map 0 --seed 1 --minutes 5
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "audio/audio_system.h"
 #include "battle/world/battle.h"
 #include "battle_watch.h"
 #include "frame/display.h"
@@ -31,24 +34,32 @@ struct cOptions {
     int dt = 0;  // 0: the 60 Hz pattern
     int difficulty = 0;
     bool user = false;
+    bool audio = false;
     const char* data = ROTORFRONT_DATA_DIR;
 };
 
 // 1000 / 60 ms in whole milliseconds, as a paced main loop sees it.
 const int kPattern[3] = {16, 17, 17};
 
+// With --audio the runner presses the next-song button this often, in game time: a song lasts
+// over a minute of real time, and the game runs far faster than that.
+const long long kNextSongMs = 20000;
+
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: battle_runner [--map N] [--seed S] [--minutes M] [--dt MS] [--difficulty 0-2]\n"
-                 "                     [--user] [--data DIR]\n"
+                 "                     [--user] [--audio] [--data DIR]\n"
                  "  --map N         map index, maps/mapNN.map (default 0)\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --minutes M     game time to play, fractions allowed (default 5)\n"
                  "  --dt MS         fixed frame time (default 16, 17, 17 in turn: 60 frames a second)\n"
                  "  --difficulty D  0 easy, 1 medium, 2 hard (default 0)\n"
                  "  --user          side 0 is a player's side that nobody steers (default: demonstration)\n"
+                 "  --audio         open the sound device (SDL_AUDIODRIVER chooses the driver) and ask\n"
+                 "                  for the next song every %lld s; effects then draw their variants\n"
+                 "                  as channels free up in real time, so the digest need not repeat\n"
                  "  --data DIR      folder with images/ and maps/ (default %s)\n",
-                 ROTORFRONT_DATA_DIR);
+                 kNextSongMs / 1000, ROTORFRONT_DATA_DIR);
 }
 
 bool ParseInt(const char* text, int lo, int hi, int& value) {
@@ -71,6 +82,9 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
             return -1;
         } else if (!std::strcmp(a, "--user")) {
             o.user = true;
+            continue;
+        } else if (!std::strcmp(a, "--audio")) {
+            o.audio = true;
             continue;
         } else if (!v) {
             ok = false;
@@ -115,6 +129,70 @@ SDL_Surface* OpenScreen() {
     return screen;
 }
 
+// The sound device in a run with --audio, driven as the main loop drives it, and what it did:
+// the songs started (the first included) and how busy the effect channels were.
+class cAudioRun {
+public:
+    explicit cAudioRun(bool enabled) : on(enabled) {}
+
+    // Once the battle is made: the audio system reaches it through its instance, and opening
+    // starts the first song.
+    bool Open() {
+        if (!on) return true;
+        if (cAudioSystem::Instance()->Open() != 0) {
+            std::fprintf(stderr, "battle_runner: cannot open the audio device: %s%s\n", SDL_GetError(),
+                         std::getenv("SDL_AUDIODRIVER") ? "" : " (SDL_AUDIODRIVER=dummy needs no sound card)");
+            return false;
+        }
+        CountSong();
+        return true;
+    }
+    void Close() {
+        if (on) cAudioSystem::Instance()->Close();
+    }
+    // Before the battle's frame; endMs is the game time at its end.
+    void BeforeFrame(int dt, long long endMs) {
+        if (!on) return;
+        cAudioSystem* audio = cAudioSystem::Instance();
+        if (endMs >= nextSongMs) {
+            audio->nextSongRequested = true;  // what the next-song button does
+            nextSongMs += kNextSongMs;
+        }
+        audio->Update(dt);
+        CountSong();
+    }
+    void AfterFrame() {
+        if (!on) return;
+        int busy = 0;
+        for (const cAudioEvent* event : cAudioSystem::Instance()->channelEvents) busy += event ? 1 : 0;
+        if (busy > 0) ++framesWithEffects;
+        if (busy > mostChannels) mostChannels = busy;
+        ++frames;
+    }
+    void PrintSummary() const {
+        if (!on) return;
+        std::printf("audio: %d songs started, effects playing in %d of %d frames, up to %d at once\n", songs,
+                    framesWithEffects, frames, mostChannels);
+    }
+
+private:
+    void CountSong() {
+        const cAudioSystem* audio = cAudioSystem::Instance();
+        if (audio->music && audio->currentSong != lastSong) {
+            ++songs;
+            lastSong = audio->currentSong;
+        }
+    }
+
+    bool on;
+    long long nextSongMs = kNextSongMs;
+    int lastSong = -1;
+    int songs = 0;
+    int frames = 0;
+    int framesWithEffects = 0;
+    int mostChannels = 0;
+};
+
 // The battle as the main loop runs it, less the clock and the pad.
 int Play(const cOptions& o, SDL_Surface* screen) {
     cSettings* settings = cSettings::Instance();
@@ -127,6 +205,8 @@ int Play(const cOptions& o, SDL_Surface* screen) {
     cInput::Instance()->buttons = 0;
 
     cBattle battle;
+    cAudioRun audio(o.audio);
+    if (!audio.Open()) return 1;
     std::srand(o.seed);
     battle.Start();
     const long long limitMs = static_cast<long long>(o.minutes * 60000.0);
@@ -140,8 +220,10 @@ int Play(const cOptions& o, SDL_Surface* screen) {
             ++frame;
             ms += dt;
             watch.BeforeFrame(frame, ms);
+            audio.BeforeFrame(dt, ms);
             left = battle.Update(dt) == FlowQuit;
             watch.AfterFrame();
+            audio.AfterFrame();
             if (!left) cDisplay::Instance()->Render(battle.GetCameraX(screen), battle.GetCameraY(screen));
         }
         if (left) std::printf("%7d %6lld.%03lld  battle left\n", frame, ms / 1000, ms % 1000);
@@ -149,9 +231,11 @@ int Play(const cOptions& o, SDL_Surface* screen) {
                     battle.GetMap().name.c_str(), o.seed, o.user ? "user side 0" : "demonstration",
                     o.dt > 0 ? std::to_string(o.dt).c_str() : "16/17/17", frame, ms / 1000, ms % 1000);
         watch.PrintSummary();
+        audio.PrintSummary();
     }
     std::printf("digest %016" PRIx64 "\n", BattleDigest(battle));
     battle.End();
+    audio.Close();
     return 0;
 }
 

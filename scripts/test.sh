@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
 # X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, the armel cross-build (its
 # battle runner checked against the plain build's under qemu-arm), the ThreadSanitizer build of
-# the audio tests, and a short run of every fuzzing harness.
+# the audio tests, the short soak runs of the battle runner in all three native builds, and a
+# short run of every fuzzing harness.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -24,8 +25,9 @@ cmake --build "$root/build" -j"$jobs"
 "$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-build "$root/build-asan" -DROTORFRONT_SANITIZE=address
-cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag rotorfront_seam_tests assetgen_tests data
+build "$root/build-asan" -DROTORFRONT_SANITIZE=address -DROTORFRONT_BENCH=ON
+cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag rotorfront_seam_tests assetgen_tests \
+  battle_runner data
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest -j"$jobs" --output-on-failure -LE e2e)
 
@@ -34,9 +36,14 @@ echo "== armel cross-build"
 ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
 echo "== ThreadSanitizer build (audio)"
-build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
-cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests data
+build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread -DROTORFRONT_BENCH=ON
+cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runner data
 (cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.Audio')
+
+# An hour of demonstration on one map under ASan+UBSan, a short audio battle under TSan, and the
+# same digests in all three builds; scripts/soak.sh without --short plays every map.
+echo "== soak runs (short)"
+bash "$root/scripts/soak.sh" --short --jobs "$jobs"
 
 echo "== fuzzing (each harness a few seconds)"
 bash "$root/scripts/fuzz.sh"
