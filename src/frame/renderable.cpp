@@ -190,11 +190,9 @@ cVector2 CentreOffset(const cRenderable& a, const cRenderable& b) {
     return cb - ca;
 }
 
-float CentreOffsetX(const cRenderable& a, const cRenderable& b) {
-    float ca = a.position.x + 0.5f * static_cast<float>(a.GetWidth());
-    float cb = b.position.x + 0.5f * static_cast<float>(b.GetWidth());
-    return cb - ca;
-}
+float CentreAcross(const cRenderable& r) { return r.position.x + 0.5f * static_cast<float>(r.GetWidth()); }
+
+float CentreOffsetX(const cRenderable& a, const cRenderable& b) { return CentreAcross(b) - CentreAcross(a); }
 
 float CentreDistance(const cRenderable& a, const cRenderable& b) { return CentreOffset(a, b).Length(); }
 

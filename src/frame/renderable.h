@@ -63,6 +63,9 @@ cVector2 CentreOffset(const cRenderable& a, const cRenderable& b);
 // CentreOffset(a, b).x to the last bit, for the many tests along the battlefield alone: the rows
 // are not worked out.
 float CentreOffsetX(const cRenderable& a, const cRenderable& b);
+// The centre's x alone: CentreOffsetX(a, b) is CentreAcross(b) - CentreAcross(a), so a scan of
+// many units works its own out once.
+float CentreAcross(const cRenderable& r);
 float CentreDistance(const cRenderable& a, const cRenderable& b);
 float CentreDistanceSquared(const cRenderable& a, const cRenderable& b);
 bool SurfacePixelOpaque(SDL_Surface* s, int x, int y);

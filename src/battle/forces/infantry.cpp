@@ -103,9 +103,11 @@ void cInfantry::Walk(int dt) {
     cTeam* enemy = cBattle::Instance()->GetTeam(OtherTeam(team));
     cUnit* target = nullptr;
     if (enemy && IsOnGround() && visible) {
-        // The first ahead in list order, unlike the vehicles, which take the last.
+        // The first ahead in list order, unlike the vehicles, which take the last. The range,
+        // cheapest to test, turns most of the field away before the height is asked for.
+        float centre = CentreAcross(*this);
         for (cUnit* u : enemy->units) {
-            if (u->visible && u->IsOnGround() && FrontTest(*u, kSightRange) > 0) {
+            if (u->visible && FrontTestFrom(centre, *u, kSightRange) > 0 && u->IsOnGround()) {
                 target = u;
                 break;
             }

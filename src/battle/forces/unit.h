@@ -28,6 +28,8 @@ public:
     bool IsOnGround() const;
     // +1 when the other's centre is ahead within range, -1 behind or level within range, else 0.
     int FrontTest(const cRenderable& other, float range) const;
+    // The same test from the own centre's x (CentreAcross), worked out once before a scan.
+    int FrontTestFrom(float centreX, const cRenderable& other, float range) const;
     void Explode();
     void LeaveSplats();
     bool IsOffMap() const;

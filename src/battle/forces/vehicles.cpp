@@ -33,9 +33,11 @@ cVehicle::Scan cVehicle::BeginUpdate() {
     cTeam* enemy = Enemy();
     if (!enemy || !IsOnGround() || !visible) return scan;
     scan.ran = true;
+    // The range, cheapest to test, turns most of the field away before the height is asked for.
+    float centre = CentreAcross(*this);
     for (cUnit* unit : enemy->units) {
-        if (!unit->visible || !unit->IsOnGround()) continue;
-        if (FrontTest(*unit, ScanRange) <= 0) continue;
+        if (!unit->visible || FrontTestFrom(centre, *unit, ScanRange) <= 0) continue;
+        if (!unit->IsOnGround()) continue;
         scan.target = unit;
         if (IsSoldier(*unit) && CollidesWith(*unit)) unit->Kill();
     }

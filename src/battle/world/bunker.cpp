@@ -145,7 +145,7 @@ int cSuperBunker::Update(int dt) {
                     }
                 }
             } else if (!armed) {
-                armed = u->team == OtherTeam(team) && u->IsOnGround() && u->FrontTest(*this, kSuperBunkerReach) != 0;
+                armed = u->team == OtherTeam(team) && u->FrontTest(*this, kSuperBunkerReach) != 0 && u->IsOnGround();
             }
         }
     }
