@@ -30,7 +30,7 @@ public:
     void clear();
 
 private:
-    static const size_t kFew = 4;
+    static const size_t kFew = 8;
     cDestructionListener*& At(size_t i) { return i < kFew ? few[i] : more[i - kFew]; }
     void Truncate(size_t n);
 

@@ -91,24 +91,25 @@ TEST(DestructibleTest, ACrowdOfListenersKeepsItsOrderThroughRemovals) {
         std::vector<int> told;
     };
     const Case cases[] = {
-        {7, {}, {0, 1, 2, 3, 4, 5, 6}},
-        {7, {1}, {0, 2, 3, 4, 5, 6}},          // the seam moves back over a kept entry
-        {7, {0, 5}, {1, 2, 3, 4, 6}},  // one each side of it
-        {6, {4, 5}, {0, 1, 2, 3}},             // everything beyond it
-        {7, {0, 1, 2, 3, 4, 5, 6}, {}},
+        {11, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {11, {1}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // the seam moves back over a kept entry
+        {11, {0, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 10}},  // one each side of it
+        {10, {8, 9}, {0, 1, 2, 3, 4, 5, 6, 7}},      // everything beyond it
+        {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
     };
+    const int kLast = 11;
     for (const Case& c : cases) {
         std::vector<int> log;
         std::vector<RecordingListener> listeners;
-        for (int i = 0; i < 8; ++i) listeners.emplace_back(log, i);
+        for (int i = 0; i <= kLast; ++i) listeners.emplace_back(log, i);
         cDestructible object;
         for (int i = 0; i < c.added; ++i) object.AddListener(&listeners[i]);
         for (int i : c.removed) object.RemoveListener(&listeners[i]);
         EXPECT_EQ(object.listeners.size(), c.told.size());
-        object.AddListener(&listeners[7]);  // an entry added after the removals comes last
+        object.AddListener(&listeners[kLast]);  // an entry added after the removals comes last
         object.NotifyDestroyed();
         std::vector<int> expected = c.told;
-        expected.push_back(7);
+        expected.push_back(kLast);
         EXPECT_EQ(log, expected) << c.added << " added, " << c.removed.size() << " removed";
         EXPECT_TRUE(object.listeners.empty());
     }
