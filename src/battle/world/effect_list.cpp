@@ -21,11 +21,15 @@ void cEffects::AddFireworks(cRenderable* shell, int count) {
     for (int i = 0; i < count; ++i) AppendKeepingRoom<cRenderable>(list, finished, new cFireworksParticle(shell));
 }
 
-void cEffects::AddFireworksShell(cRenderable* source) { AppendKeepingRoom<cRenderable>(list, finished, new cFireworksShell(source)); }
+void cEffects::AddFireworksShell(cRenderable* source) {
+    AppendKeepingRoom<cRenderable>(list, finished, new cFireworksShell(source));
+}
 
 void cEffects::AddGrave(cRenderable* soldier) { AppendKeepingRoom<cRenderable>(list, finished, new cGrave(soldier)); }
 
-void cEffects::AddTrail(cRenderable* source, int dx, int dy) { AppendKeepingRoom<cRenderable>(list, finished, new cTrail(source, dx, dy)); }
+void cEffects::AddTrail(cRenderable* source, int dx, int dy) {
+    AppendKeepingRoom<cRenderable>(list, finished, new cTrail(source, dx, dy));
+}
 
 void cEffects::AddSplats(cRenderable* source) {
     int count = 15 + RandomInt(15);
