@@ -1,6 +1,7 @@
 # The battle benchmark, once per game variant (see the README's "The battle benchmark"). It
-# replaces malloc and operator new to count allocations, and wraps SDL's blit and fill and the
-# display's render to count them and split each pass into update and render.
+# replaces malloc and operator new to count allocations, and wraps SDL's blit and fill, the
+# display's render and the mixer's sound start and positioning, to count them, split each pass into
+# update and render and tell the position effects that starting a sound builds.
 # Its start-up comparison preloads the probe into the game and the trivial program.
 add_library(startup_probe MODULE startup_probe.cpp)
 target_include_directories(startup_probe PRIVATE ${SDL_INCLUDE_DIR})
@@ -17,6 +18,7 @@ foreach(variant IN ITEMS "" "_diag")
                              ROTORFRONT_STARTUP_TRIVIAL="$<TARGET_FILE:startup_trivial>"
                              ROTORFRONT_STARTUP_PROBE="$<TARGET_FILE:startup_probe>")
   target_link_libraries(battle_bench${variant} PRIVATE rotorfront${variant} ${CMAKE_DL_LIBS}
-                        -Wl,--wrap=SDL_UpperBlit -Wl,--wrap=SDL_FillRect -Wl,--wrap=_ZN8cDisplay6RenderEff)
+                        -Wl,--wrap=SDL_UpperBlit -Wl,--wrap=SDL_FillRect -Wl,--wrap=_ZN8cDisplay6RenderEff
+                        -Wl,--wrap=Mix_PlayChannelTimed -Wl,--wrap=Mix_SetPanning -Wl,--wrap=Mix_SetDistance)
   add_dependencies(battle_bench${variant} data game${variant} startup_trivial startup_probe)
 endforeach()

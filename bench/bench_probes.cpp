@@ -1,6 +1,7 @@
 #include "bench_probes.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -61,7 +62,20 @@ void Mark(const char* phase) {
 
 bool Counting() { return counting && pthread_equal(pthread_self(), countingThread); }
 
+// SDL_mixer drops a channel's effects whenever its sound ends or is halted, so the game's
+// setting of a sound's position right after starting it builds the position effect anew on the
+// heap, inside the library, where the caller's address names no game function. Those blocks
+// belong to starting the sound; any other setting that allocates is told apart. The two markers
+// stand in for the caller as the sites' addresses.
+int startingChannel = -1;  // started by Mix_PlayChannelTimed, its position not yet set
+void* mixerEffectSite = nullptr;
+__attribute__((noinline, noipa)) void MixerEffectOfStartingSound() { asm volatile(""); }
+__attribute__((noinline, noipa)) void MixerEffectOfPlayingSound() { asm volatile("nop"); }
+// A site's address is a return address, named from the byte before it.
+void* SiteOf(void (*marker)()) { return reinterpret_cast<char*>(reinterpret_cast<void*>(marker)) + 1; }
+
 void NoteAllocation(void* caller) {
+    if (mixerEffectSite) caller = mixerEffectSite;
     ++counts.allocations;
     size_t slot = (reinterpret_cast<uintptr_t>(caller) >> 2) % kSiteSlots;
     for (int probe = 0; probe < kSiteSlots; ++probe, slot = (slot + 1) % kSiteSlots) {
@@ -87,7 +101,7 @@ bool IsCreator(const std::string& name) {
     static const char* const kCreators[] = {
         "cProjectiles::Add", "cEffects::Add", "cTeam::Buy", "(anonymous namespace)::Make", "cMap::AddBalloon",
         "cAudioSystem::Play", "cDisplay::Add", "cUnit::Explode", "cUnit::LeaveSplats", "cFireworksShell::Update",
-        "cScenarioRunner::TopUp",
+        "cScenarioRunner::TopUp", "(anonymous namespace)::MixerEffectOfStartingSound",
     };
     for (const char* c : kCreators)
         if (name.compare(0, std::strlen(c), c) == 0) return true;
@@ -172,6 +186,33 @@ int __real_SDL_FillRect(SDL_Surface* dst, SDL_Rect* rect, Uint32 colour);
 int __wrap_SDL_FillRect(SDL_Surface* dst, SDL_Rect* rect, Uint32 colour) {
     if (Counting()) ++counts.fills;
     return __real_SDL_FillRect(dst, rect, colour);
+}
+
+int __real_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks);
+int __wrap_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
+    int played = __real_Mix_PlayChannelTimed(channel, chunk, loops, ticks);
+    if (Counting()) startingChannel = played;
+    return played;
+}
+
+int __real_Mix_SetPanning(int channel, Uint8 left, Uint8 right);
+int __wrap_Mix_SetPanning(int channel, Uint8 left, Uint8 right) {
+    if (Counting())
+        mixerEffectSite = SiteOf(channel == startingChannel ? MixerEffectOfStartingSound : MixerEffectOfPlayingSound);
+    int r = __real_Mix_SetPanning(channel, left, right);
+    mixerEffectSite = nullptr;
+    return r;
+}
+
+// The game sets the distance after the panning: the started sound's position is then set.
+int __real_Mix_SetDistance(int channel, Uint8 distance);
+int __wrap_Mix_SetDistance(int channel, Uint8 distance) {
+    if (Counting())
+        mixerEffectSite = SiteOf(channel == startingChannel ? MixerEffectOfStartingSound : MixerEffectOfPlayingSound);
+    int r = __real_Mix_SetDistance(channel, distance);
+    mixerEffectSite = nullptr;
+    if (channel == startingChannel) startingChannel = -1;
+    return r;
 }
 
 // cDisplay::Render (float, float): the pass's update ends where it begins.

@@ -140,6 +140,7 @@ int cAudioSystem::Play(cAudioEvent* event, int group, int variant) {
         return -1;
     }
     channelEvents[channel] = event;
+    channelPans[channel] = cChannelPan();
     UpdateChannel(channel);
     return channel;
 }
@@ -150,16 +151,35 @@ void cAudioSystem::UpdateChannel(int channel) {
     cVector2 listener(0.0f, 0.0f);
     cBattle* battle = cBattle::Instance();
     if (battle->active) listener = battle->GetListenerPosition();
-    Mix_SetPanning(channel, static_cast<Uint8>(event->GetLeftVolume(listener)),
-                   static_cast<Uint8>(event->GetRightVolume(listener)));
-    Mix_SetDistance(channel, static_cast<Uint8>(event->GetDistance(listener)));
+    cChannelPan pan;
+    pan.left = static_cast<Uint8>(event->GetLeftVolume(listener));
+    pan.right = static_cast<Uint8>(event->GetRightVolume(listener));
+    pan.distance = static_cast<Uint8>(event->GetDistance(listener));
+    cChannelPan& last = channelPans[channel];
+    if (pan.left == last.left && pan.right == last.right && pan.distance == last.distance) return;
+    // The mixer drops a channel's effects the moment its sound ends, on its own thread; setting
+    // them again on the ended sound (its report waits for the next update) would only build a
+    // new effect on the heap for StopChannel to take off.
+    SDL_LockAudio();
+    if (Mix_Playing(channel)) {
+        Mix_SetPanning(channel, static_cast<Uint8>(pan.left), static_cast<Uint8>(pan.right));
+        Mix_SetDistance(channel, static_cast<Uint8>(pan.distance));
+        last = pan;
+    }
+    SDL_UnlockAudio();
 }
 
 void cAudioSystem::StopChannel(int channel) {
-    // 255, 255 and distance 0 take the position effects off the channel.
-    Mix_SetPanning(channel, 255, 255);
-    Mix_SetDistance(channel, 0);
+    // 255, 255 and distance 0 take the position effects off the channel. A sound that ended by
+    // itself has lost them already, and setting them would only build them anew on the heap.
+    SDL_LockAudio();
+    if (Mix_Playing(channel)) {
+        Mix_SetPanning(channel, 255, 255);
+        Mix_SetDistance(channel, 0);
+    }
+    SDL_UnlockAudio();
     Mix_HaltChannel(channel);
+    channelPans[channel] = cChannelPan();
     delete channelEvents[channel];
     channelEvents[channel] = nullptr;
     // The halt reported this channel as finished; left queued, that report would stop the next

@@ -59,11 +59,18 @@ public:
     int songLabelTime;
 
 private:
+    // What a channel's position effect was last set to; -1 while it must be set afresh.
+    struct cChannelPan {
+        int left = -1, right = -1, distance = -1;
+    };
+
     cAudioSystem();
     // Takes the event; -1 (and the event deleted) when no sound could be started.
     int Play(cAudioEvent* event, int group, int variant);
     void UpdateSongLabel(int dt);
     void FreeMusic();
+
+    cChannelPan channelPans[ChannelCount];
 };
 
 void AudioChannelFinishedHook(int channel);

@@ -1,14 +1,37 @@
 #include "frame/destructible.h"
 
-#include <algorithm>
+void cListenerList::push_back(cDestructionListener* l) {
+    if (fewCount < kFew && more.empty())
+        few[fewCount++] = l;
+    else
+        more.push_back(l);
+}
+
+void cListenerList::erase(cDestructionListener* l) {
+    size_t n = size(), kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        cDestructionListener* entry = At(i);
+        if (entry != l) At(kept++) = entry;
+    }
+    Truncate(kept);
+}
+
+void cListenerList::clear() { Truncate(0); }
+
+void cListenerList::Truncate(size_t n) {
+    if (n <= kFew) {
+        fewCount = n;
+        more.clear();  // keeps its room for the next crowd of watchers
+    } else {
+        more.resize(n - kFew);
+    }
+}
 
 cDestructible::~cDestructible() { NotifyDestroyed(); }
 
 void cDestructible::AddListener(cDestructionListener* l) { listeners.push_back(l); }
 
-void cDestructible::RemoveListener(cDestructionListener* l) {
-    listeners.erase(std::remove(listeners.begin(), listeners.end(), l), listeners.end());
-}
+void cDestructible::RemoveListener(cDestructionListener* l) { listeners.erase(l); }
 
 void cDestructible::NotifyDestroyed() {
     // Walk by index: a listener's reaction must not change the list, but a copy would hide a

@@ -2,6 +2,7 @@
 #ifndef ROTORFRONT_FRAME_DESTRUCTIBLE_H
 #define ROTORFRONT_FRAME_DESTRUCTIBLE_H
 
+#include <cstddef>
 #include <vector>
 
 class cDestructionListener {
@@ -10,6 +11,32 @@ public:
     // The watched object is going away (or, for a helicopter, was lost); drop the pointer.
     // Must not add or remove listeners of the object that calls it.
     virtual void OnDestroyed() = 0;
+};
+
+// The listeners of one object, in the order added. The first few live inside the object: a
+// bought unit, a missile's target or a balloon's string gains its watcher in the middle of a
+// frame, and a heap block for every one of them would be an allocation per frame.
+class cListenerList {
+public:
+    cListenerList() : few(), fewCount(0) {}
+
+    size_t size() const { return fewCount + more.size(); }
+    bool empty() const { return size() == 0; }
+    cDestructionListener* operator[](size_t i) const { return i < kFew ? few[i] : more[i - kFew]; }
+
+    void push_back(cDestructionListener* l);
+    // Takes out every entry equal to `l`, keeping the others' order.
+    void erase(cDestructionListener* l);
+    void clear();
+
+private:
+    static const size_t kFew = 8;
+    cDestructionListener*& At(size_t i) { return i < kFew ? few[i] : more[i - kFew]; }
+    void Truncate(size_t n);
+
+    cDestructionListener* few[kFew];
+    size_t fewCount;
+    std::vector<cDestructionListener*> more;  // used only once `few` is full
 };
 
 class cDestructible {
@@ -22,7 +49,7 @@ public:
     // Tells every listener once, in the order added, then forgets them all.
     void NotifyDestroyed();
 
-    std::vector<cDestructionListener*> listeners;
+    cListenerList listeners;
 
 private:
     cDestructible(const cDestructible&) = delete;

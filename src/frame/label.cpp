@@ -12,10 +12,19 @@ cLabel::cLabel(float x, float y, int startLayer) : cRenderable(startLayer, Image
 
 cLabel::~cLabel() {}
 
-void cLabel::SetText(const char* t) { SetText(std::string(t ? t : "")); }
+// Straight into the text's reserved room: a changing readout or message must not build a
+// temporary string on the heap every time.
+void cLabel::SetText(const char* t) {
+    text.assign(t ? t : "");
+    UpperCase();
+}
 
 void cLabel::SetText(const std::string& t) {
-    text = t;
+    text.assign(t);
+    UpperCase();
+}
+
+void cLabel::UpperCase() {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }

@@ -21,6 +21,9 @@ public:
 
     std::string text;
     int letterGap;
+
+private:
+    void UpperCase();
 };
 
 // Centres any renderable horizontally on the screen, keeping its y.

@@ -81,3 +81,36 @@ TEST(DestructibleTest, ADeletedRenderableLeavesItsLayerBeforeItsWatchersHear) {
     EXPECT_TRUE(check.told);
     EXPECT_FALSE(check.stillDrawn);
 }
+
+// The first listeners live inside the object and the rest beyond it; a crowd of watchers (many
+// missiles on one target) must keep its order across that seam through removals and re-adds.
+TEST(DestructibleTest, ACrowdOfListenersKeepsItsOrderThroughRemovals) {
+    struct Case {
+        int added;
+        std::vector<int> removed;
+        std::vector<int> told;
+    };
+    const Case cases[] = {
+        {11, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {11, {1}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // the seam moves back over a kept entry
+        {11, {0, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 10}},  // one each side of it
+        {10, {8, 9}, {0, 1, 2, 3, 4, 5, 6, 7}},      // everything beyond it
+        {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+    };
+    const int kLast = 11;
+    for (const Case& c : cases) {
+        std::vector<int> log;
+        std::vector<RecordingListener> listeners;
+        for (int i = 0; i <= kLast; ++i) listeners.emplace_back(log, i);
+        cDestructible object;
+        for (int i = 0; i < c.added; ++i) object.AddListener(&listeners[i]);
+        for (int i : c.removed) object.RemoveListener(&listeners[i]);
+        EXPECT_EQ(object.listeners.size(), c.told.size());
+        object.AddListener(&listeners[kLast]);  // an entry added after the removals comes last
+        object.NotifyDestroyed();
+        std::vector<int> expected = c.told;
+        expected.push_back(kLast);
+        EXPECT_EQ(log, expected) << c.added << " added, " << c.removed.size() << " removed";
+        EXPECT_TRUE(object.listeners.empty());
+    }
+}

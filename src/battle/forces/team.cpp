@@ -36,7 +36,11 @@ cUnit* MakeVan(float x, int team) { return new cVan(x, team); }
 
 cTeam::cTeam(int index_, int cash_, cChopper* chopper_)
     : chopper(chopper_), cash(cash_), incomeTimer(0), index(index_), defeated(false), explosionTimer(0),
-      lastBought(nullptr) {}
+      lastBought(nullptr) {
+    // A purchase is refused only once the side holds MaxUnits, so a last squad may go beyond.
+    units.reserve(MaxUnits + kSquadSize);
+    finished.reserve(MaxUnits + kSquadSize);
+}
 
 cTeam::~cTeam() { Clear(); }
 
@@ -157,7 +161,7 @@ int cTeam::RefusePurchase(int cashNeeded) {
 int cTeam::BuyVehicle(cUnit* (*make)(float x, int team)) {
     if (RefusePurchase(kVehicleCost)) return 0;
     cUnit* unit = make(GetSpawnX(), index);
-    units.push_back(unit);
+    AppendKeepingRoom(units, finished, unit);
     SetLastBought(unit);
     AddCash(-kVehicleCost);
     return 1;
@@ -172,7 +176,7 @@ int cTeam::BuySoldiers(int count, bool engineers, int cashNeeded) {
     cUnit* member = nullptr;
     for (int i = 0; i < count; ++i) {
         member = new cInfantry(x0 - static_cast<float>(i * spacing), index, engineers);
-        units.push_back(member);
+        AppendKeepingRoom(units, finished, member);
         AddCash(-kSoldierCost);
     }
     SetLastBought(member);

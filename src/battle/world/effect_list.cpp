@@ -4,26 +4,39 @@
 #include "frame/finished_list.h"
 #include "frame/numeric.h"
 
-cEffects::cEffects() {}
+namespace {
+// Above the peak of a demonstration battle's splats, smoke and sparks; the lists keep their room
+// from battle to battle, so they seldom grow while one is played.
+const size_t kRoom = 1024;
+}  // namespace
+
+cEffects::cEffects() {
+    list.reserve(kRoom);
+    finished.reserve(kRoom);
+}
 
 cEffects::~cEffects() { Clear(); }
 
 void cEffects::AddFireworks(cRenderable* shell, int count) {
-    for (int i = 0; i < count; ++i) list.push_back(new cFireworksParticle(shell));
+    for (int i = 0; i < count; ++i) AppendKeepingRoom<cRenderable>(list, finished, new cFireworksParticle(shell));
 }
 
-void cEffects::AddFireworksShell(cRenderable* source) { list.push_back(new cFireworksShell(source)); }
+void cEffects::AddFireworksShell(cRenderable* source) {
+    AppendKeepingRoom<cRenderable>(list, finished, new cFireworksShell(source));
+}
 
-void cEffects::AddGrave(cRenderable* soldier) { list.push_back(new cGrave(soldier)); }
+void cEffects::AddGrave(cRenderable* soldier) { AppendKeepingRoom<cRenderable>(list, finished, new cGrave(soldier)); }
 
-void cEffects::AddTrail(cRenderable* source, int dx, int dy) { list.push_back(new cTrail(source, dx, dy)); }
+void cEffects::AddTrail(cRenderable* source, int dx, int dy) {
+    AppendKeepingRoom<cRenderable>(list, finished, new cTrail(source, dx, dy));
+}
 
 void cEffects::AddSplats(cRenderable* source) {
     int count = 15 + RandomInt(15);
-    for (int i = 0; i < count; ++i) list.push_back(new cSplat(source));
+    for (int i = 0; i < count; ++i) AppendKeepingRoom<cRenderable>(list, finished, new cSplat(source));
 }
 
-void cEffects::AddSmoke(float x, float y) { list.push_back(new cSmoke(x, y)); }
+void cEffects::AddSmoke(float x, float y) { AppendKeepingRoom<cRenderable>(list, finished, new cSmoke(x, y)); }
 
 int cEffects::Clear() {
     for (cRenderable* e : list) delete e;

@@ -32,6 +32,10 @@ int cMap::Load(int index) {
     char file[100];
     std::snprintf(file, sizeof file, "maps/map%02d.map", index);
     LoadFile(file);  // whatever could be read stands; the battle goes on either way
+    // Room for a balloon and its string beside every object read, so that the balloons the
+    // bunkers raise during the battle never grow the lists.
+    objects.reserve(3 * objects.size());
+    finished.reserve(objects.capacity());
     startLives = cSettings::Instance()->startLives;
     // After the file: team 1's pad stands at the right edge.
     landingPads[0] = new cLandingPad(0);
@@ -88,7 +92,7 @@ int cMap::ParseObject(std::istream& in) {
             !reader.ReadInt("bunker's occupants", 0, kMaxOccupants, occupants))
             return 1;
         cBunker* bunker = new cBunker(static_cast<float>(x), hitPoints, team, occupants);
-        objects.push_back(bunker);  // after the balloon it may have raised
+        AppendKeepingRoom<cMapObject>(objects, finished, bunker);  // after the balloon it may have raised
         return 0;
     }
     if (word == "SUPERBUNKER") {
@@ -96,7 +100,7 @@ int cMap::ParseObject(std::istream& in) {
             !reader.ReadInt("super bunker's team", 0, 2, team) ||
             !reader.ReadInt("super bunker's occupants", 0, kMaxOccupants, occupants))
             return 1;
-        objects.push_back(new cSuperBunker(static_cast<float>(x), team, occupants));
+        AppendKeepingRoom<cMapObject>(objects, finished, new cSuperBunker(static_cast<float>(x), team, occupants));
         return 0;
     }
     if (word == "MAPGUN") {
@@ -104,7 +108,7 @@ int cMap::ParseObject(std::istream& in) {
             !reader.ReadInt("map gun's hit points", -kMaxAmount, kMaxAmount, hitPoints) ||
             !reader.ReadInt("map gun's team", 0, 1, team))
             return 1;
-        objects.push_back(new cMapGun(static_cast<float>(x), hitPoints, team));
+        AppendKeepingRoom<cMapObject>(objects, finished, new cMapGun(static_cast<float>(x), hitPoints, team));
         return 0;
     }
     return 1;
@@ -116,7 +120,6 @@ int cMap::Update(int dt) {
         if (pad) pad->Update(dt);
     }
     finished.clear();
-    finished.reserve(objects.size());
     // By index: a captured bunker appends its balloon during the walk, and it is updated too.
     for (size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]->Update(dt) == 1) finished.push_back(objects[i]);
@@ -146,8 +149,8 @@ cBalloonString* cMap::AddBalloon(float x, float y, cMapObject* anchor) {
     cBalloon* balloon = new cBalloon(x, y, anchor->team);
     cBalloonString* string = new cBalloonString(anchor->team, anchor, balloon);
     balloon->AttachString(string);
-    objects.push_back(string);
-    objects.push_back(balloon);
+    AppendKeepingRoom<cMapObject>(objects, finished, string);
+    AppendKeepingRoom<cMapObject>(objects, finished, balloon);
     return string;
 }
 

@@ -6,29 +6,38 @@
 #include "battle/world/shrapnel.h"
 #include "frame/finished_list.h"
 
-cProjectiles::cProjectiles() {}
+namespace {
+// More than a battle keeps in flight but on the crazy shrapnel setting; the lists keep their room
+// from battle to battle, so they seldom grow while one is played.
+const size_t kRoom = 256;
+}  // namespace
+
+cProjectiles::cProjectiles() {
+    list.reserve(kRoom);
+    finished.reserve(kRoom);
+}
 
 cProjectiles::~cProjectiles() { Clear(); }
 
 void cProjectiles::AddBullet(int team, cRenderable* source, bool forward, float dx, float dy) {
-    list.push_back(new cBullet(team, source, forward, dx, dy));
+    AppendKeepingRoom<cProjectile>(list, finished, new cBullet(team, source, forward, dx, dy));
 }
 
 void cProjectiles::AddAimedBullet(int team, cRenderable* source, const cVector2& offset, const cVector2& direction,
                                   int lifetime) {
-    list.push_back(new cBullet(team, source, offset, direction, lifetime));
+    AppendKeepingRoom<cProjectile>(list, finished, new cBullet(team, source, offset, direction, lifetime));
 }
 
 void cProjectiles::AddBomb(int team, cRenderable* dropper, float dx, float dy) {
-    list.push_back(new cBomb(team, dropper, dx, dy));
+    AppendKeepingRoom<cProjectile>(list, finished, new cBomb(team, dropper, dx, dy));
 }
 
 void cProjectiles::AddMissile(int team, cRenderable* source, cRenderable* target, float dx, float dy) {
-    list.push_back(new cMissile(team, source, target, dx, dy));
+    AppendKeepingRoom<cProjectile>(list, finished, new cMissile(team, source, target, dx, dy));
 }
 
 void cProjectiles::AddShrapnel(cRenderable* source, int count) {
-    for (int i = 0; i < count; ++i) list.push_back(new cShrapnel(source));
+    for (int i = 0; i < count; ++i) AppendKeepingRoom<cProjectile>(list, finished, new cShrapnel(source));
 }
 
 cProjectile* cProjectiles::FindMissileTargeting(const cRenderable* object) const {
@@ -49,7 +58,6 @@ void cProjectiles::Clear() {
 
 int cProjectiles::Update(int dt) {
     finished.clear();
-    finished.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         cProjectile* p = list[i];
         if (p->Update(dt) == 1) finished.push_back(p);
