@@ -30,8 +30,6 @@ cRenderable::~cRenderable() {
     if (layer != NoLayer) cDisplay::Instance()->Remove(this, layer);
 }
 
-SDL_Surface* cRenderable::CurrentImage() const { return imageGroup ? imageGroup->GetImage(frame) : nullptr; }
-
 void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
     if (!(position.x + static_cast<float>(GetWidth()) > camX && position.x < camX + static_cast<float>(dst->w)))
         return;
@@ -45,15 +43,9 @@ int cRenderable::Update(int dt) {
     return 0;
 }
 
-int cRenderable::GetWidth() const {
-    SDL_Surface* s = CurrentImage();
-    return s ? s->w : 0;
-}
+int cRenderable::GetWidth() const { return ImageWidth(); }
 
-int cRenderable::GetHeight() const {
-    SDL_Surface* s = CurrentImage();
-    return s ? s->h : 0;
-}
+int cRenderable::GetHeight() const { return ImageHeight(); }
 
 void cRenderable::SetVelocity(float vx, float vy) { velocity = cVector2(vx, vy); }
 

@@ -54,9 +54,21 @@ public:
     int displayLayer = NoLayer;
     std::list<cRenderable*>::iterator displayEntry;
 
+protected:
+    // The shown frame's size, in the header so that classes whose size is always their frame's
+    // can bind it statically in their many tests.
+    int ImageWidth() const {
+        SDL_Surface* s = CurrentImage();
+        return s ? s->w : 0;
+    }
+    int ImageHeight() const {
+        SDL_Surface* s = CurrentImage();
+        return s ? s->h : 0;
+    }
+
 private:
     void Build(int startLayer, cImageGroup* group, float x, float y, int startFrame);
-    SDL_Surface* CurrentImage() const;
+    SDL_Surface* CurrentImage() const { return imageGroup ? imageGroup->GetImage(frame) : nullptr; }
 };
 
 cVector2 CentreOffset(const cRenderable& a, const cRenderable& b);

@@ -48,10 +48,6 @@ int cUnit::Update(int dt) {
     return 0;
 }
 
-bool cUnit::IsOnGround() const {
-    return position.y + static_cast<float>(GetHeight()) >= static_cast<float>(GroundLineY);
-}
-
 int cUnit::FrontTest(const cRenderable& other, float range) const {
     return FrontTestFrom(CentreAcross(*this), other, range);
 }

@@ -2,6 +2,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_UNIT_H
 #define ROTORFRONT_BATTLE_FORCES_UNIT_H
 
+#include "frame/numeric.h"
 #include "frame/renderable.h"
 
 enum UnitType {
@@ -25,11 +26,23 @@ public:
     virtual UnitType GetType() const = 0;
     virtual void Kill() { health = 0; }
 
-    bool IsOnGround() const;
+    // A unit is always the size of its frame: final, so that the scans over whole sides bind
+    // these statically.
+    int GetWidth() const final { return ImageWidth(); }
+    int GetHeight() const final { return ImageHeight(); }
+
+    bool IsOnGround() const {
+        return position.y + static_cast<float>(GetHeight()) >= static_cast<float>(GroundLineY);
+    }
     // +1 when the other's centre is ahead within range, -1 behind or level within range, else 0.
     int FrontTest(const cRenderable& other, float range) const;
     // The same test from the own centre's x (CentreAcross), worked out once before a scan.
     int FrontTestFrom(float centreX, const cRenderable& other, float range) const;
+    int FrontTestFrom(float centreX, const cUnit& other, float range) const {
+        float dx = (other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX;
+        if (dx > range || dx < -range) return 0;
+        return NegIf(team, dx) > 0.0f ? 1 : -1;
+    }
     void Explode();
     void LeaveSplats();
     bool IsOffMap() const;
