@@ -104,12 +104,13 @@ void cInfantry::Walk(int dt) {
     cUnit* target = nullptr;
     if (enemy && IsOnGround() && visible) {
         // The first ahead in list order, unlike the vehicles, which take the last.
-        for (cUnit* u : enemy->units) {
+        enemy->unitIndex.ForEach(cUnitIndex::ReachOf(*this, kSightRange), [&](cUnit* u) {
             if (u->visible && u->IsOnGround() && FrontTest(*u, kSightRange) > 0) {
                 target = u;
-                break;
+                return false;
             }
-        }
+            return true;
+        });
         cChopper* chopper = enemy->chopper;
         if (chopper && chopper->IsOnGround() && FrontTest(*chopper, kSightRange) > 0) target = chopper;
     }

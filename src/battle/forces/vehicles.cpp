@@ -33,12 +33,21 @@ cVehicle::Scan cVehicle::BeginUpdate() {
     cTeam* enemy = Enemy();
     if (!enemy || !IsOnGround() || !visible) return scan;
     scan.ran = true;
-    for (cUnit* unit : enemy->units) {
-        if (!unit->visible || !unit->IsOnGround()) continue;
-        if (FrontTest(*unit, ScanRange) <= 0) continue;
+    auto ahead = [this](const cUnit& unit) {
+        return unit.visible && unit.IsOnGround() && FrontTest(unit, ScanRange) > 0;
+    };
+    // The target is the last unit ahead in list order. Killing does not change who is ahead, so
+    // the soldiers run over can be looked for apart, among those under the front half only, the
+    // cheapest tests first; and as a kill only zeroes health, in any order.
+    enemy->unitIndex.ForEachBackward(cUnitIndex::ReachOf(*this, ScanRange), [&](cUnit* unit) {
+        if (!ahead(*unit)) return true;
         scan.target = unit;
-        if (IsSoldier(*unit) && CollidesWith(*unit)) unit->Kill();
-    }
+        return false;
+    });
+    cUnitIndex::Area under = cUnitIndex::AheadOf(*this, team, cUnitIndex::AreaOf(*this));
+    enemy->unitIndex.ForEachInAnyOrder(under, [&](cUnit* unit) {
+        if (IsSoldier(*unit) && ahead(*unit) && CollidesWith(*unit)) unit->Kill();
+    });
     return scan;
 }
 
