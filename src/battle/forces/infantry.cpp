@@ -106,12 +106,13 @@ void cInfantry::Walk(int dt) {
         // The first ahead in list order, unlike the vehicles, which take the last. The range,
         // cheapest to test, turns most of the field away before the height is asked for.
         float centre = CentreAcross(*this);
-        for (cUnit* u : enemy->units) {
+        enemy->unitIndex.ForEach(cUnitIndex::ReachOf(*this, kSightRange), [&](cUnit* u) {
             if (u->visible && FrontTestFrom(centre, *u, kSightRange) > 0 && u->IsOnGround()) {
                 target = u;
-                break;
+                return false;
             }
-        }
+            return true;
+        });
         cChopper* chopper = enemy->chopper;
         if (chopper && chopper->IsOnGround() && FrontTest(*chopper, kSightRange) > 0) target = chopper;
     }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/forces/unit_index.h"
 #include "frame/destructible.h"
 
 class cChopper;
@@ -45,6 +46,7 @@ public:
     void AddCash(int amount);
 
     std::vector<cUnit*> units;  // owned, in insertion order
+    cUnitIndex unitIndex{units};  // built by the battle while the units stand still
     cChopper* chopper;          // owned
     int cash;  // changed only through AddCash
     int incomeTimer;

@@ -33,14 +33,23 @@ cVehicle::Scan cVehicle::BeginUpdate() {
     cTeam* enemy = Enemy();
     if (!enemy || !IsOnGround() || !visible) return scan;
     scan.ran = true;
-    // The range, cheapest to test, turns most of the field away before the height is asked for.
+    // The range, cheapest to test, turns most units away before the height is asked for.
     float centre = CentreAcross(*this);
-    for (cUnit* unit : enemy->units) {
-        if (!unit->visible || FrontTestFrom(centre, *unit, ScanRange) <= 0) continue;
-        if (!unit->IsOnGround()) continue;
+    auto ahead = [this, centre](const cUnit& unit) {
+        return unit.visible && FrontTestFrom(centre, unit, ScanRange) > 0 && unit.IsOnGround();
+    };
+    // The target is the last unit ahead in list order. Killing does not change who is ahead, so
+    // the soldiers run over can be looked for apart, among those under the front half only, the
+    // cheapest tests first; and as a kill only zeroes health, in any order.
+    enemy->unitIndex.ForEachBackward(cUnitIndex::ReachOf(*this, ScanRange), [&](cUnit* unit) {
+        if (!ahead(*unit)) return true;
         scan.target = unit;
-        if (IsSoldier(*unit) && CollidesWith(*unit)) unit->Kill();
-    }
+        return false;
+    });
+    cUnitIndex::Area under = cUnitIndex::AheadOf(*this, team, cUnitIndex::AreaOf(*this));
+    enemy->unitIndex.ForEachInAnyOrder(under, [&](cUnit* unit) {
+        if (IsSoldier(*unit) && ahead(*unit) && CollidesWith(*unit)) unit->Kill();
+    });
     return scan;
 }
 

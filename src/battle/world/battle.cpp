@@ -90,10 +90,18 @@ int cBattle::Update(int dt) {
 
     map.Update(dt);
     effects.Update(dt);
+    // Each side's index serves while its units stand still: both through the shots, the second
+    // side's through the first side's update and the first side's, rebuilt, through the second's.
+    teams[0]->unitIndex.Build();
+    teams[1]->unitIndex.Build();
     projectiles.Update(dt);
     int status[2];
+    teams[0]->unitIndex.Clear();
     status[0] = teams[0]->Update(dt);
+    teams[1]->unitIndex.Clear();
+    teams[0]->unitIndex.Build();
     status[1] = teams[1]->Update(dt);
+    teams[0]->unitIndex.Clear();
 
     if (!outcomeDecided) {
         int u = userTeam, o = OtherTeam(userTeam);

@@ -38,13 +38,14 @@ int cProjectile::Update(int dt) {
             side->chopper->health -= damage;
             hit = true;
         }
-        // Health is not looked at: a dying unit or a carried soldier still stops the shot.
-        for (cUnit* unit : side->units) {
+        // Health is not looked at: a dying unit or a carried soldier still stops the shot. Each
+        // unit hit loses the same damage whatever the order, so the index may take its own.
+        side->unitIndex.ForEachInAnyOrder(cUnitIndex::AreaOf(*this), [&](cUnit* unit) {
             if (CollidesWith(*unit)) {
                 unit->health -= damage;
                 hit = true;
             }
-        }
+        });
     }
     for (cMapObject* object : battle->GetMap().objects) {
         if (object->CanBeHitBy(team) && CollidesWith(*object)) {

@@ -1,0 +1,154 @@
+// A side's units sorted into columns of the battlefield, so that a shot or a scan looks only at
+// the units near it instead of the whole list: with both sides at full strength and the sky full
+// of shrapnel, testing everything against everything grows with the square of the count.
+//
+// It only turns away units that certainly cannot match: every unit whose pixels may meet the
+// asked area is still handed over, in list order (or its reverse), to the same test as before,
+// so the first or last match is the one the plain walk finds; only visits whose effects do not
+// depend on one another may take the cheaper walk in no set order. The battle builds it where the
+// side's units stand still until the queries are done and clears it before they move; units
+// added after the build are always handed over, where they stand in the list, and a cleared
+// index or a list that has shrunk hands over every unit.
+#ifndef ROTORFRONT_BATTLE_FORCES_UNIT_INDEX_H
+#define ROTORFRONT_BATTLE_FORCES_UNIT_INDEX_H
+
+#include <climits>
+#include <cstddef>
+#include <vector>
+
+class cRenderable;
+class cUnit;
+
+class cUnitIndex {
+public:
+    // First and last pixel column and row, inclusive.
+    struct Area {
+        int first, last, top, bottom;
+    };
+
+    explicit cUnitIndex(const std::vector<cUnit*>& units);
+
+    void Build();
+    void Clear() { built = false; }
+    bool IsBuilt() const { return built; }
+
+    // The pixels an object covers, worked out as the collision test does.
+    static Area AreaOf(const cRenderable& object);
+    // The columns within which an object's centre may lie for a FrontTest from `from` with
+    // `range` to pass, a few wider than the arithmetic needs; every row.
+    static Area ReachOf(const cRenderable& from, float range);
+    // The part of an area where a unit may stand whose centre is ahead of from's, as FrontTest
+    // counts ahead for `team`.
+    static Area AheadOf(const cRenderable& from, int team, Area area);
+
+    // Calls visit(unit) for every unit that may meet the area, in list order or from the end of
+    // the list back, until visit returns false.
+    template <class Visit>
+    void ForEach(const Area& area, Visit visit) const { Walk(area, false, visit); }
+    template <class Visit>
+    void ForEachBackward(const Area& area, Visit visit) const { Walk(area, true, visit); }
+
+    // As ForEach, but in no set order and to the end: for visits whose effects do not depend on
+    // one another, such as killing every unit that passes tests that do not read health.
+    template <class Visit>
+    void ForEachInAnyOrder(const Area& area, Visit visit) const;
+
+private:
+    struct Entry {
+        Area area;  // one wider on every side than the unit's: no rounding turns one away
+        int slot;   // position in the list
+    };
+    static const int kBucketShift = 5;  // 32 columns a bucket, by a unit's first column
+    static const int kMaxCursors = 16;  // a wider query walks the whole list instead
+
+    static bool Meets(const Area& a, const Area& b) {
+        return a.first <= b.last && a.last >= b.first && a.top <= b.bottom && a.bottom >= b.top;
+    }
+    int BucketOf(int column) const;
+    template <class Visit>
+    void Walk(const Area& area, bool backward, Visit& visit) const;
+
+    const std::vector<cUnit*>& units;
+    bool built = false;
+    size_t indexed = 0;  // the list's length at the build
+    int origin = 0;      // the first column of bucket 0
+    int widest = 0;      // the widest entry's last - first
+    std::vector<Entry> entries;  // by bucket, each bucket in list order
+    std::vector<int> starts;     // entries[starts[b]..starts[b + 1]) are bucket b
+    std::vector<Area> spans;     // what bucket b's entries cover together, to pass it over at once
+    std::vector<Entry> byList;   // the entries in list order
+};
+
+template <class Visit>
+void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
+    size_t count = units.size();
+    if (!built || count < indexed) {
+        for (size_t i = 0; i < count; ++i) {
+            if (!visit(units[backward ? count - 1 - i : i])) return;
+        }
+        return;
+    }
+    // Added after the build: last in the list, so first when walking back.
+    if (backward) {
+        for (size_t i = count; i > indexed; --i) {
+            if (!visit(units[i - 1])) return;
+        }
+    }
+    int b0 = BucketOf(area.first - widest), b1 = BucketOf(area.last);
+    if (indexed > 0 && b1 - b0 + 1 > kMaxCursors) {
+        for (size_t i = 0; i < indexed; ++i) {
+            const Entry& e = byList[backward ? indexed - 1 - i : i];
+            if (Meets(e.area, area) && !visit(units[static_cast<size_t>(e.slot)])) return;
+        }
+    } else if (indexed > 0) {
+        // A merge of the buckets' runs, each in list order, so that the whole is too.
+        int at[kMaxCursors], end[kMaxCursors];
+        int n = 0;
+        for (int b = b0; b <= b1; ++b) {
+            if (starts[b] == starts[b + 1] || !Meets(spans[b], area)) continue;
+            at[n] = backward ? starts[b + 1] - 1 : starts[b];
+            end[n] = backward ? starts[b] - 1 : starts[b + 1];
+            ++n;
+        }
+        int step = backward ? -1 : 1;
+        while (n > 0) {
+            int best = 0;
+            for (int i = 1; i < n; ++i) {
+                int s = entries[at[i]].slot, bestSlot = entries[at[best]].slot;
+                if (backward ? s > bestSlot : s < bestSlot) best = i;
+            }
+            const Entry& e = entries[at[best]];
+            at[best] += step;
+            if (at[best] == end[best]) {
+                --n;
+                at[best] = at[n];
+                end[best] = end[n];
+            }
+            if (Meets(e.area, area) && !visit(units[static_cast<size_t>(e.slot)])) return;
+        }
+    }
+    if (!backward) {
+        for (size_t i = indexed; i < count; ++i) {
+            if (!visit(units[i])) return;
+        }
+    }
+}
+
+template <class Visit>
+void cUnitIndex::ForEachInAnyOrder(const Area& area, Visit visit) const {
+    if (!built || units.size() < indexed) {
+        for (cUnit* u : units) visit(u);
+        return;
+    }
+    if (indexed > 0) {
+        for (int b = BucketOf(area.first - widest), b1 = BucketOf(area.last); b <= b1; ++b) {
+            if (!Meets(spans[b], area)) continue;
+            for (int i = starts[b]; i < starts[b + 1]; ++i) {
+                if (Meets(entries[i].area, area)) visit(units[static_cast<size_t>(entries[i].slot)]);
+            }
+        }
+    }
+    for (size_t i = indexed; i < units.size(); ++i) visit(units[i]);
+}
+
+#endif
