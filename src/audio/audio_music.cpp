@@ -1,14 +1,28 @@
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "audio/audio_system.h"
+#include "audio/wav_header.h"
 #include "battle/world/battle.h"
 #include "frame/settings.h"
 
 namespace {
 const int kCaptionMs = 5000;
+const int kSongHeaderBytes = 4096;  // room for the chunks before a song's sound data
+
+// Other formats are the mixer's to judge; a RIFF file must pass the game's own check first.
+bool SongIsSafeToLoad(SDL_RWops* file) {
+    uint8_t head[kSongHeaderBytes];
+    int held = SDL_RWread(file, head, 1, kSongHeaderBytes);
+    int size = SDL_RWseek(file, 0, RW_SEEK_END);
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (held < 4 || std::memcmp(head, "RIFF", 4) != 0) return true;
+    return size >= held && WavSongHeaderIsPlayable(head, static_cast<size_t>(held), static_cast<size_t>(size));
 }
+}  // namespace
 
 void cAudioSystem::PlayNextSong() {
     cSettings* settings = cSettings::Instance();
@@ -33,6 +47,11 @@ void cAudioSystem::PlayNextSong() {
     // every update: the game ran out of descriptors. Mix_LoadMUS_RW never closes the stream,
     // loaded or not, so the file is opened and closed here, and only here.
     musicFile = SDL_RWFromFile(path.c_str(), "rb");
+    if (musicFile && !SongIsSafeToLoad(musicFile)) {
+        SDL_RWclose(musicFile);
+        musicFile = nullptr;
+        SDL_SetError("Unplayable WAV song");
+    }
     if (musicFile) {
         music = Mix_LoadMUS_RW(musicFile);
         if (!music) {

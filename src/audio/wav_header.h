@@ -12,4 +12,10 @@
 // file. Reads nothing outside bytes[0, size).
 bool WavHeaderIsPlayable(const uint8_t* bytes, size_t size);
 
+// The same for a song, which the mixer streams: `bytes` holds the first `held` bytes of a file
+// of `size` bytes, and the walk ends at the "data" chunk, whose length must fit in the file.
+// SDL_mixer 1.2 frees memory twice on a RIFF file without a format chunk, and allocates what
+// a chunk's length claims, however large.
+bool WavSongHeaderIsPlayable(const uint8_t* bytes, size_t held, size_t size);
+
 #endif

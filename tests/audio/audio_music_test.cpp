@@ -203,7 +203,8 @@ TEST_F(AudioMusicTest, SongsThatFailToLoadLeaveNoFileOpen) {
     ASSERT_EQ(mkdir("audio/folder.wav", 0755), 0);
     WriteTextFile("audio/empty.wav", "");
     WriteTextFile("audio/short.wav", "RIFF");
-    WriteTextFile("audio/junk.wav", "RIFFxxxxWAVEnot a sound at all");
+    // A RIFF file without a format chunk: the mixer itself would free memory twice on it.
+    WriteTextFile("audio/junk.wav", std::string("RIFF\x17\0\0\0WAVEjunk\x0b\0\0\0not a sound", 31));
     SetPlaylist({cSong{"", "", ""}, cSong{"folder.wav", "", ""}, cSong{"empty.wav", "", ""},
                  cSong{"short.wav", "", ""}, cSong{"junk.wav", "", ""}, cSong{"missing.wav", "", ""}});
     audio->currentSong = 5;

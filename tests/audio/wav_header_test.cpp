@@ -149,4 +149,18 @@ TEST(WavHeaderPrefixes, NoPrefixOfAGoodFileIsPlayable) {
     EXPECT_TRUE(WavHeaderIsPlayable(good.data(), good.size()));
 }
 
+// A song is streamed: only its first bytes are read, and the walk ends at its sound data. A
+// RIFF song without a format chunk made the mixer free memory twice.
+TEST(WavSongHeader, TheHeadUpToTheSoundDataDecides) {
+    const std::vector<uint8_t> good = cWavBytes().Format(1, 2, 22050, 16, 4).Data(4000).Riff();
+    const size_t head = 44;  // the RIFF header, the format chunk and the data chunk's header
+    EXPECT_TRUE(WavSongHeaderIsPlayable(good.data(), head, good.size()));
+    EXPECT_FALSE(WavSongHeaderIsPlayable(good.data(), head, good.size() - 1)) << "data past the end";
+    EXPECT_FALSE(WavSongHeaderIsPlayable(good.data(), head - 1, good.size())) << "a header not read";
+    const std::vector<uint8_t> noFormat = cWavBytes().Tag("junk").U32(10).Fill(10, 0).Data(40).Riff();
+    EXPECT_FALSE(WavSongHeaderIsPlayable(noFormat.data(), noFormat.size(), noFormat.size()));
+    const std::vector<uint8_t> adpcm = cWavBytes().ImaFormat(0).Data(40).Riff();
+    EXPECT_FALSE(WavSongHeaderIsPlayable(adpcm.data(), adpcm.size(), adpcm.size()));
+}
+
 }  // namespace
