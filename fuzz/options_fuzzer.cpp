@@ -11,6 +11,7 @@
 
 #include "frame/settings.h"
 #include "fuzz_check.h"
+#include "settings_folder.h"
 
 namespace {
 
@@ -47,12 +48,8 @@ std::string Written(const cOptions& o) {
 
 }  // namespace
 
-// In a folder of its own, removed at once, so that the settings' first use finds no file of a
-// real game and no folder is left behind.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/rotorfront-fuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0 || rmdir(dir) != 0) std::abort();
-    cSettings::Instance();
+    StartSettingsInEmptyFolder();
     return 0;
 }
 
