@@ -2,7 +2,18 @@
 
 #include "battle/forces/unit.h"
 
-cUnitIndex::cUnitIndex(const std::vector<cUnit*>& units_) : units(units_) {}
+namespace {
+const size_t kRoomUnits = 128;     // a side at full strength, with room to spare
+const size_t kRoomBuckets = 256;   // 8192 columns: units spread over the widest generated field
+}  // namespace
+
+// Room from the start, so that the builds allocate nothing as a side spreads over its field.
+cUnitIndex::cUnitIndex(const std::vector<cUnit*>& units_) : units(units_) {
+    entries.reserve(kRoomUnits);
+    byList.reserve(kRoomUnits);
+    starts.reserve(kRoomBuckets + 1);
+    spans.reserve(kRoomBuckets);
+}
 
 cUnitIndex::Area cUnitIndex::AreaOf(const cRenderable& object) {
     const cVector2& p = object.position;
