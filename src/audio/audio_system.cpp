@@ -157,27 +157,30 @@ void cAudioSystem::UpdateChannel(int channel) {
     pan.distance = static_cast<Uint8>(event->GetDistance(listener));
     cChannelPan& last = channelPans[channel];
     if (pan.left == last.left && pan.right == last.right && pan.distance == last.distance) return;
-    // The mixer drops a channel's effects the moment its sound ends, on its own thread; setting
-    // them again on the ended sound (its report waits for the next update) would only build a
-    // new effect on the heap for StopChannel to take off.
+    if (SetPositionWhilePlaying(channel, pan)) last = pan;
+}
+
+// The mixer drops a channel's effects the moment its sound ends, on its own thread; setting them
+// again on the ended sound (its report waits for the next update) would only build a new effect
+// on the heap.
+bool cAudioSystem::SetPositionWhilePlaying(int channel, const cChannelPan& pan) {
     SDL_LockAudio();
-    if (Mix_Playing(channel)) {
+    bool playing = Mix_Playing(channel) != 0;
+    if (playing) {
         Mix_SetPanning(channel, static_cast<Uint8>(pan.left), static_cast<Uint8>(pan.right));
         Mix_SetDistance(channel, static_cast<Uint8>(pan.distance));
-        last = pan;
     }
     SDL_UnlockAudio();
+    return playing;
 }
 
 void cAudioSystem::StopChannel(int channel) {
-    // 255, 255 and distance 0 take the position effects off the channel. A sound that ended by
-    // itself has lost them already, and setting them would only build them anew on the heap.
-    SDL_LockAudio();
-    if (Mix_Playing(channel)) {
-        Mix_SetPanning(channel, 255, 255);
-        Mix_SetDistance(channel, 0);
-    }
-    SDL_UnlockAudio();
+    // 255, 255 and distance 0 take the position effects off the channel; a sound that ended by
+    // itself has lost them already.
+    cChannelPan centred;
+    centred.left = centred.right = 255;
+    centred.distance = 0;
+    SetPositionWhilePlaying(channel, centred);
     Mix_HaltChannel(channel);
     channelPans[channel] = cChannelPan();
     delete channelEvents[channel];

@@ -69,6 +69,8 @@ private:
     int Play(cAudioEvent* event, int group, int variant);
     void UpdateSongLabel(int dt);
     void FreeMusic();
+    // Sets the channel's position effect if its sound still plays; answers whether it did.
+    bool SetPositionWhilePlaying(int channel, const cChannelPan& pan);
 
     cChannelPan channelPans[ChannelCount];
 };

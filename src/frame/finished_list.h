@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <vector>
 
-// Takes the finished objects out of the list in one pass (they stand in it in the order they were
-// collected), then deletes them in that order and empties `finished`, keeping its room.
 // Appends a new object to an owning list, and lets the list's finished list grow with it: the
 // walk that fills the finished list then never grows it, whatever share of the list finishes in
 // one frame.
@@ -18,6 +16,8 @@ void AppendKeepingRoom(std::vector<T*>& list, std::vector<T*>& finished, T* obje
     if (finished.capacity() < list.capacity()) finished.reserve(list.capacity());
 }
 
+// Takes the finished objects out of the list in one pass (they stand in it in the order they were
+// collected), then deletes them in that order and empties `finished`, keeping its room.
 template <typename T>
 void DeleteFinished(std::vector<T*>& list, std::vector<T*>& finished) {
     if (finished.empty()) return;

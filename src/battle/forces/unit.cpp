@@ -52,11 +52,6 @@ int cUnit::FrontTest(const cRenderable& other, float range) const {
     return FrontTestFrom(CentreAcross(*this), other, range);
 }
 
-int cUnit::FrontTestFrom(float centreX, const cRenderable& other, float range) const {
-    float dx = CentreAcross(other) - centreX;
-    if (dx > range || dx < -range) return 0;
-    return NegIf(team, dx) > 0.0f ? 1 : -1;
-}
 
 void cUnit::Explode() {
     cBattle* battle = cBattle::Instance();

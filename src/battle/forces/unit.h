@@ -37,11 +37,12 @@ public:
     // +1 when the other's centre is ahead within range, -1 behind or level within range, else 0.
     int FrontTest(const cRenderable& other, float range) const;
     // The same test from the own centre's x (CentreAcross), worked out once before a scan.
-    int FrontTestFrom(float centreX, const cRenderable& other, float range) const;
+    int FrontTestFrom(float centreX, const cRenderable& other, float range) const {
+        return FrontOfOffset(CentreAcross(other) - centreX, range);
+    }
+    // A unit's width binds statically, so the scans over a side take this one.
     int FrontTestFrom(float centreX, const cUnit& other, float range) const {
-        float dx = (other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX;
-        if (dx > range || dx < -range) return 0;
-        return NegIf(team, dx) > 0.0f ? 1 : -1;
+        return FrontOfOffset((other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX, range);
     }
     void Explode();
     void LeaveSplats();
@@ -55,6 +56,13 @@ public:
     bool explodes;
     bool leavesSplats;
     bool absorbed;  // taken in by a bunker: removed without a death
+
+private:
+    // dx is the other's centre less this one's, across.
+    int FrontOfOffset(float dx, float range) const {
+        if (dx > range || dx < -range) return 0;
+        return NegIf(team, dx) > 0.0f ? 1 : -1;
+    }
 };
 
 #endif

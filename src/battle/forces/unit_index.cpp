@@ -24,14 +24,14 @@ cUnitIndex::Area cUnitIndex::AreaOf(const cRenderable& object) {
 // A centre lies within the covered columns give or take one, and each truncation is off by less
 // than one: three columns either side more than make up for both.
 cUnitIndex::Area cUnitIndex::ReachOf(const cRenderable& from, float range) {
-    float centre = from.position.x + 0.5f * static_cast<float>(from.GetWidth());
+    float centre = CentreAcross(from);
     return {static_cast<int>(centre - range) - 3, static_cast<int>(centre + range) + 3, INT_MIN, INT_MAX};
 }
 
 // Ahead to the right, a unit's last column is at most two short of the centre; to the left, its
 // first at most one beyond: one column to spare either way.
 cUnitIndex::Area cUnitIndex::AheadOf(const cRenderable& from, int team, Area area) {
-    int centre = static_cast<int>(from.position.x + 0.5f * static_cast<float>(from.GetWidth()));
+    int centre = static_cast<int>(CentreAcross(from));
     if (team == 0 && area.first < centre - 3) area.first = centre - 3;
     if (team != 0 && area.last > centre + 3) area.last = centre + 3;
     return area;
