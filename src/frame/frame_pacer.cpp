@@ -14,10 +14,13 @@ cFramePacer::cFramePacer(cFrameClock* c) : clock(c), started(false), origin(0), 
 
 void cFramePacer::Wait() {
     int64_t now = clock->NowUs();
+    // The first frame has nothing to keep pace with: it is shown at once and starts the schedule,
+    // so the game's first picture is not held back a whole frame.
     if (!started) {
         started = true;
         origin = now;
         frame = 0;
+        return;
     }
     ++frame;
     int64_t tick = Tick(frame);

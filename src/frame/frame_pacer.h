@@ -24,7 +24,7 @@ public:
     static const int Rate = 60;
 
     explicit cFramePacer(cFrameClock* clock);
-    // Returns at the next tick. A tick already missed by less than a frame is taken at once and
+    // Returns at the next tick; the first call returns at once and is tick 0. A tick already missed by less than a frame is taken at once and
     // the schedule kept, so the rate holds; one missed by a frame or more (a stall) restarts the
     // schedule from now rather than running the missed frames back to back.
     void Wait();

@@ -121,3 +121,17 @@ TEST(FramePacerTest, AFrameLateByLessThanAFrameIsMadeUpOnTheNext) {
     for (double x : d) shortIntervals += x < PeriodMs - 1.0;
     EXPECT_EQ(shortIntervals, 1);
 }
+
+// The first picture has no earlier flip to keep pace with: holding it back a frame only delays
+// the start-up.
+TEST(FramePacerTest, TheFirstFrameIsShownAtOnce) {
+    cFakeClock clock;
+    cFramePacer pacer(&clock);
+    clock.now += 30000;
+    pacer.Wait();
+    EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_EQ(clock.now, 5030000);
+    clock.now += 4000;
+    pacer.Wait();
+    EXPECT_EQ(clock.now, 5030000 + 1000000 / 60);
+}
