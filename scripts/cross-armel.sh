@@ -224,7 +224,8 @@ count() {
           "${runner_args[@]}" >/dev/null
     c++filt <"$dir/profile.txt" >"$f-armel-profile.txt"
     local busiest
-    busiest="$(awk '{print $1, $2 + $3}' "$f-armel-frames.txt" | sort -k2,2nr | head -"$busiest_count" |
+    # awk reads to the end where head would not: under pipefail a sort cut off by SIGPIPE fails.
+    busiest="$(awk '{print $1, $2 + $3}' "$f-armel-frames.txt" | sort -k2,2nr | awk -v n="$busiest_count" 'NR <= n' |
                awk '{printf ",frame=%s", $1}')"
     armel -plugin "$plugin,span=0:1,span=2:3$busiest,profile=$dir/profile.txt" "$out/bench/battle_runner" \
           --map "$map" "${runner_args[@]}" >/dev/null
