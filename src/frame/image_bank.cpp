@@ -55,6 +55,12 @@ void cImageGroup::Blit(int i, SDL_Surface* dst, int x, int y) const {
     BlitPart(i, dst, x, y, 0, 0, src->w, src->h);
 }
 
+void cImageGroup::EncodeForDrawingOnly() {
+    for (SDL_Surface* s : images) {
+        if (s->flags & SDL_SRCCOLORKEY) SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, s->format->colorkey);
+    }
+}
+
 void cImageGroup::FreeImages() {
     for (SDL_Surface* s : images) SDL_FreeSurface(s);
     images.clear();
@@ -113,6 +119,8 @@ int cImageBank::LoadAll(SDL_Surface* screen) {
     for (int g = 0; g < ImageGroupCount; ++g) {
         if (LoadFiles(groups[g], screen, kPlainGroups[g]) != 0) return 1;
     }
+    // The menus' 256x80 logo is most of a menu frame's drawing without it.
+    groups[ImageLogo].EncodeForDrawingOnly();
     for (int kind = 0; kind < TeamImageKindCount; ++kind) {
         for (int team = 0; team < 2; ++team) {
             for (const NumberedFiles& files : kTeamGroups[kind][team]) {

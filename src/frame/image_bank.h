@@ -50,6 +50,9 @@ public:
     void BlitPart(int i, SDL_Surface* dst, int x, int y, int sx, int sy, int w, int h) const;
     void Blit(int i, SDL_Surface* dst, int x, int y) const;
     void FreeImages();
+    // Run-length encodes the colour key of every frame: a far cheaper blit, but SDL then keeps
+    // the pixels in its own form, so only for images that are drawn and never read pixel by pixel.
+    void EncodeForDrawingOnly();
 
     std::vector<SDL_Surface*> images;
 
