@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "audio_fixture.h"
 
@@ -70,6 +71,30 @@ TEST_F(AudioSystemTest, AHaltsReportDoesNotStopTheNextEffectOnThatChannel) {
     audio->Update(16);
     EXPECT_NE(audio->channelEvents[0], nullptr);
     EXPECT_EQ(Mix_Playing(0), 1);
+}
+
+// A battle that must repeat runs with the device closed: there every effect is dropped before a
+// variant is drawn, also after a device that was open has been closed again.
+TEST_F(AudioSystemTest, WithTheDeviceClosedEffectsPlayNothingAndDrawNoRandomNumber) {
+    for (bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore ? "opened and closed" : "never opened");
+        if (openedBefore) {
+            ASSERT_EQ(audio->Open(), 0);
+            ASSERT_EQ(audio->Close(), 0);
+        }
+        std::srand(11);
+        const int first = std::rand();
+        std::srand(11);
+        for (int group = 0; group < SoundGroupCount; ++group) {
+            for (int variant : {-1, 0, 2}) {
+                EXPECT_EQ(audio->PlayStationary(group, cVector2(40.0f, 0.0f), variant), -1) << group;
+                EXPECT_EQ(audio->PlayOmniPresent(group, variant), -1) << group;
+            }
+        }
+        audio->Update(16);
+        EXPECT_EQ(BusyChannels(), 0);
+        EXPECT_EQ(std::rand(), first);
+    }
 }
 
 // No sound means no finished report, so a kept slot would stay silent and busy until the battle
