@@ -8,10 +8,12 @@ source "$(dirname "$0")/lib.sh"
 # and walks right at 25 px/s, its five soldiers 12 px apart. The helicopter waits for them on the
 # ground at about x 21, left of the pad, and takes each aboard as he walks under its nose.
 #
-# The computer's helicopter flies for its side: on the generated map 00 it ferries its own
-# soldiers into the middle bunker within 20 s, before the player's can reach it. Here map 00 is
-# a field of the run's own, the first map's bunkers with the far end, and the enemy's pad, 12000
-# px away: its helicopter and its units take far longer than the run to come near.
+# The shipped map 00 has no neutral bunker to take (its middle is a super bunker, which flies no
+# balloon), and on its short field the computer's helicopter, flying for its side, soon carries
+# its own soldiers into the middle. Here map 00 is a field of the run's own, written over the
+# shipped one in the copied data folder: one bunker of the player's by the pad, a neutral one at
+# 800, and the far end with the enemy's pad 12000 px away, so that its helicopter and its units
+# take far longer than the run to come near.
 start_display
 fresh_run_folder
 printf 'LONG VALLEY\n0\n12000\n400\n2\nBUNKER 420 400 0 1\nBUNKER 800 300 2 0\n' >maps/map00.map
