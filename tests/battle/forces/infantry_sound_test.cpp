@@ -7,7 +7,8 @@
 
 namespace {
 
-class cInfantrySoundTest : public cForcesTest {
+// Named Audio... as every fixture that opens the mixer, so that the ThreadSanitizer run takes it.
+class AudioInfantrySoundTest : public cForcesTest {
 protected:
     void SetUp() override {
         cForcesTest::SetUp();
@@ -59,7 +60,7 @@ protected:
 
 }  // namespace
 
-TEST_F(cInfantrySoundTest, ALandingWithoutAnOpenParachuteSoundsASplatAndOneUnderItIsSilent) {
+TEST_F(AudioInfantrySoundTest, ALandingWithoutAnOpenParachuteSoundsASplatAndOneUnderItIsSilent) {
     StartField();
     // Dropped low, he is down before his parachute can open.
     cInfantry* low = Add(0, new cInfantry(0.0f, 0, false), 500.0f);
