@@ -38,7 +38,9 @@ ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/script
 echo "== ThreadSanitizer build (audio)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread -DROTORFRONT_BENCH=ON
 cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runner data
-(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.Audio')
+# Every test that opens the mixer is in a suite named Audio... (a parameterised one after its
+# instantiation's "Name/"); tests/support/mixer_guard.cpp fails any other that tries.
+(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.([A-Za-z]+/)?Audio')
 
 # An hour of demonstration on one map under ASan+UBSan, a short audio battle under TSan, and the
 # same digests in all three builds; scripts/soak.sh without --short plays every map.

@@ -24,9 +24,10 @@ public:
     static const int Rate = 60;
 
     explicit cFramePacer(cFrameClock* clock);
-    // Returns at the next tick; the first call returns at once and is tick 0. A tick already missed by less than a frame is taken at once and
-    // the schedule kept, so the rate holds; one missed by a frame or more (a stall) restarts the
-    // schedule from now rather than running the missed frames back to back.
+    // Returns at the next tick; the first call returns at once and is tick 0. A tick already
+    // missed by less than a frame is taken at once and the schedule kept, so the rate holds; one
+    // missed by a frame or more (a stall) restarts the schedule from now rather than running the
+    // missed frames back to back.
     void Wait();
 
     // The schedule is frame `frame` counted from `origin`, in whole microseconds from one

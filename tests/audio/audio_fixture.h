@@ -13,16 +13,15 @@
 #include "audio/audio_system.h"
 #include "battle/world/battle.h"
 #include "frame/settings.h"
+#include "support/mixer_guard.h"
 #include "support/sdl_fixture.h"
 
 class cAudioTest : public cSdlTest {
 protected:
     void SetUp() override {
         // The ThreadSanitizer run picks the tests that open the mixer by this prefix.
-        // (A parameterised suite's name is prefixed with its instantiation's: "Cases/Audio...".)
         std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        std::string fixture = suite.substr(suite.find('/') + 1);
-        ASSERT_EQ(fixture.rfind("Audio", 0), 0u) << suite << ": a fixture that opens the mixer is named Audio...";
+        ASSERT_TRUE(SuiteMayOpenTheMixer(suite)) << suite << ": a fixture that opens the mixer is named Audio...";
         cSdlTest::SetUp();
         WriteAllSounds();
         // The audio system outlives a test when several run in one process.

@@ -156,7 +156,7 @@ hold_key() {  # key
 }
 
 # A press that changes the region: made, then waited for until the region shows a change. A
-# press that changes nothing within 2 s was lost (a poll found both the press and the release,
+# press that changes nothing within 2.5 s was lost (a poll found both the press and the release,
 # so the game never saw it held) and is made again; the whole wait is bounded by 10 s.
 press_and_wait_change() {  # key [region]
   local key="$1" region="${2:-$MENU_REGION}" before tries holder

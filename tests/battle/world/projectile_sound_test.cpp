@@ -3,7 +3,7 @@
 #include "battle/world/projectile.h"
 #include "world_fixture.h"
 
-class ProjectileSoundTest : public cWorldTest {
+class AudioProjectileSoundTest : public cWorldTest {
 protected:
     void SetUp() override {
         cWorldTest::SetUp();
@@ -41,7 +41,7 @@ protected:
     cAudioSystem* audio = nullptr;
 };
 
-TEST_F(ProjectileSoundTest, GunsRocketsAndExplosionsSoundWhenTheyShouldAndTheEndOfABattleIsSilent) {
+TEST_F(AudioProjectileSoundTest, GunsRocketsAndExplosionsSoundWhenTheyShouldAndTheEndOfABattleIsSilent) {
     cRenderable* gun = Source(kClearX, 100.0f);
     for (int bullet = 1; bullet <= 6; ++bullet) {
         Projectiles().AddBullet(0, gun, true, 0.0f, 0.0f);
