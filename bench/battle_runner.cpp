@@ -35,6 +35,7 @@ struct cOptions {
     int difficulty = 0;
     bool user = false;
     bool audio = false;
+    bool again = false;
     const char* data = ROTORFRONT_DATA_DIR;
 };
 
@@ -48,7 +49,7 @@ const long long kNextSongMs = 20000;
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: battle_runner [--map N] [--seed S] [--minutes M] [--dt MS] [--difficulty 0-2]\n"
-                 "                     [--user] [--audio] [--data DIR]\n"
+                 "                     [--user] [--audio] [--again] [--data DIR]\n"
                  "  --map N         map index, maps/mapNN.map (default 0)\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --minutes M     game time to play, fractions allowed (default 5)\n"
@@ -58,6 +59,8 @@ void Usage(FILE* to) {
                  "  --audio         open the sound device (SDL_AUDIODRIVER chooses the driver) and ask\n"
                  "                  for the next song every %lld s; effects then draw their variants\n"
                  "                  as channels free up in real time, so the digest need not repeat\n"
+                 "  --again         when a battle ends before the time is up, the next starts on the same\n"
+                 "                  map, as DEMO MODE chosen again, so that the whole time is played\n"
                  "  --data DIR      folder with images/ and maps/ (default %s)\n",
                  kNextSongMs / 1000, ROTORFRONT_DATA_DIR);
 }
@@ -85,6 +88,9 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
             continue;
         } else if (!std::strcmp(a, "--audio")) {
             o.audio = true;
+            continue;
+        } else if (!std::strcmp(a, "--again")) {
+            o.again = true;
             continue;
         } else if (!v) {
             ok = false;
@@ -208,31 +214,36 @@ int Play(const cOptions& o, SDL_Surface* screen) {
     cAudioRun audio(o.audio);
     if (!audio.Open()) return 1;
     std::srand(o.seed);
-    battle.Start();
     const long long limitMs = static_cast<long long>(o.minutes * 60000.0);
     long long ms = 0;
     int frame = 0;
-    bool left = false;
-    {
-        cBattleWatch watch(battle, stdout);
-        while (ms < limitMs && !left) {
-            int dt = o.dt > 0 ? o.dt : kPattern[frame % 3];
-            ++frame;
-            ms += dt;
-            watch.BeforeFrame(frame, ms);
-            audio.BeforeFrame(dt, ms);
-            left = battle.Update(dt) == FlowQuit;
-            watch.AfterFrame();
-            audio.AfterFrame();
-            if (!left) cDisplay::Instance()->Render(battle.GetCameraX(screen), battle.GetCameraY(screen));
+    for (bool more = true; more;) {
+        battle.Start();
+        bool left = false;
+        {
+            cBattleWatch watch(battle, stdout);
+            while (ms < limitMs && !left) {
+                int dt = o.dt > 0 ? o.dt : kPattern[frame % 3];
+                ++frame;
+                ms += dt;
+                watch.BeforeFrame(frame, ms);
+                audio.BeforeFrame(dt, ms);
+                left = battle.Update(dt) == FlowQuit;
+                watch.AfterFrame();
+                audio.AfterFrame();
+                if (!left) cDisplay::Instance()->Render(battle.GetCameraX(screen), battle.GetCameraY(screen));
+            }
+            if (left) std::printf("%7d %6lld.%03lld  battle left\n", frame, ms / 1000, ms % 1000);
+            std::printf("summary: map %d \"%s\" seed %u %s dt %s, %d frames, %lld.%03lld s\n", o.map,
+                        battle.GetMap().name.c_str(), o.seed, o.user ? "user side 0" : "demonstration",
+                        o.dt > 0 ? std::to_string(o.dt).c_str() : "16/17/17", frame, ms / 1000, ms % 1000);
+            watch.PrintSummary();
         }
-        if (left) std::printf("%7d %6lld.%03lld  battle left\n", frame, ms / 1000, ms % 1000);
-        std::printf("summary: map %d \"%s\" seed %u %s dt %s, %d frames, %lld.%03lld s\n", o.map,
-                    battle.GetMap().name.c_str(), o.seed, o.user ? "user side 0" : "demonstration",
-                    o.dt > 0 ? std::to_string(o.dt).c_str() : "16/17/17", frame, ms / 1000, ms % 1000);
-        watch.PrintSummary();
-        audio.PrintSummary();
+        // The random sequence runs on into the next battle, as it does in the game.
+        more = o.again && left && ms < limitMs;
+        if (more) battle.End();
     }
+    audio.PrintSummary();
     std::printf("digest %016" PRIx64 "\n", BattleDigest(battle));
     battle.End();
     audio.Close();

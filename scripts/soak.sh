@@ -115,7 +115,9 @@ same() {  # the names of the runs to compare
 }
 
 for map in $maps; do
-  args=(--map "$map" --seed "${seeds[$map]}" --minutes "$minutes")
+  # A demonstration can be won in minutes: --again plays the next on the same map until the
+  # whole time has been played, as DEMO MODE chosen again would.
+  args=(--map "$map" --seed "${seeds[$map]}" --minutes "$minutes" --again)
   echo "== map $map: ${args[*]}"
   start "map$map.asan" build-asan "${args[@]}"
   start "map$map.plain" build "${args[@]}"
@@ -139,7 +141,7 @@ same extra.plain extra.plain2 extra.asan extra.tsan &&
   echo "   digest $(digest extra.plain) in plain (twice), ASan and TSan"
 [ "$failed" = 0 ] || exit 1
 
-audio_args=(--map "$audio_map" --seed 9 --minutes "$audio_minutes" --audio)
+audio_args=(--map "$audio_map" --seed 9 --minutes "$audio_minutes" --audio --again)
 echo "== ThreadSanitizer, with audio: ${audio_args[*]}"
 start audio.tsan build-tsan "${audio_args[@]}"
 wait
