@@ -39,3 +39,10 @@ frame() { awk '{print $1}' <<<"$1"; }
 [ "$(frame "$left")" = "$(( $(frame "$outcome") + 500 ))" ] || fail "not left 10 s after the outcome"
 side="$(awk '{print $NF}' <<<"$arrived")"
 grep -q "side $side wins" <<<"$outcome" || fail "the van's side does not win"
+
+# With --again the short field's battles follow one another until the ten minutes are played.
+again="$("$runner" --data "$field" --map 0 --minutes 10 --dt 20 --again)"
+[ "$(grep -c ' battle left$' <<<"$again")" -ge 2 ] || fail "--again played one battle"
+grep -q '^summary: .* 30000 frames, 600.000 s$' <<<"$again" || fail "--again stopped before the time was up"
+[ "$(sed -n '1,/ battle left$/p' <<<"$again")" = "$(sed -n '1,/ battle left$/p' <<<"$first")" ] ||
+  fail "--again changed the first battle"
