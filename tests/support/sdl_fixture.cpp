@@ -96,10 +96,10 @@ void cSdlTest::WriteWav(const std::string& path, int ms) {
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-void cSdlTest::WriteAllSounds() {
+void cSdlTest::WriteAllSounds(int ms) {
     const char* names[] = {"click", "beep3", "beep", "beep2", "explosion1", "explosion2", "explosion3", "rocket1",
                            "rocket2", "gun2", "gun3", "gun4", "splat1", "splat2", "chopper1"};
-    for (const char* n : names) WriteWav(std::string("audio/") + n + ".wav", 60);
+    for (const char* n : names) WriteWav(std::string("audio/") + n + ".wav", ms);
 }
 
 void cSdlTest::WriteTextFile(const std::string& path, const std::string& text) {

@@ -23,7 +23,8 @@ protected:
     // A short 16-bit mono 22050 Hz tone.
     static void WriteWav(const std::string& path, int ms);
     // Every sampled sound the audio system loads.
-    static void WriteAllSounds();
+    // Every sound file of the game, each a tone of the given length.
+    static void WriteAllSounds(int ms = 60);
     static void WriteTextFile(const std::string& path, const std::string& text);
     static std::string ReadTextFile(const std::string& path);
 

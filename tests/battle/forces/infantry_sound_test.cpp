@@ -4,6 +4,7 @@
 #include "audio/audio_system.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/infantry.h"
+#include "support/playing_channels.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ class AudioInfantrySoundTest : public cForcesTest {
 protected:
     void SetUp() override {
         cForcesTest::SetUp();
-        // Long enough that no splat ends by itself before it is counted.
-        const char* names[] = {"click", "beep3", "beep", "beep2", "explosion1", "explosion2", "explosion3", "rocket1",
-                               "rocket2", "gun2", "gun3", "gun4", "splat1", "splat2", "chopper1"};
-        for (const char* n : names) WriteWav(std::string("audio/") + n + ".wav", 5000);
+        WriteAllSounds(5000);  // long enough that no splat ends by itself before it is counted
         audio = cAudioSystem::Instance();
         ASSERT_EQ(audio->Open(), 0);
     }
@@ -28,15 +26,7 @@ protected:
     }
 
     // How many channels play a splat.
-    int Splats() const {
-        int n = 0;
-        const cSampleGroup& samples = audio->sampleGroups[SoundSplat];
-        for (cAudioEvent* e : audio->channelEvents) {
-            if (!e) continue;
-            for (int i = 0; i < samples.Count(); ++i) n += e->chunk == samples.Get(i) ? 1 : 0;
-        }
-        return n;
-    }
+    int Splats() const { return ChannelsPlaying(*audio, SoundSplat); }
 
     // Drops a soldier from the side's helicopter with its top at y above x 1000 and updates him
     // until he is on the ground again or gone; the splats started on the way down.

@@ -1,13 +1,14 @@
 // What the projectiles are heard doing, with the mixer open over SDL's dummy audio driver.
 #include "audio/audio_system.h"
 #include "battle/world/projectile.h"
+#include "support/playing_channels.h"
 #include "world_fixture.h"
 
 class AudioProjectileSoundTest : public cWorldTest {
 protected:
     void SetUp() override {
         cWorldTest::SetUp();
-        WriteAllSoundsLong();
+        WriteAllSounds(5000);  // long enough that nothing ends by itself during the test
         audio = cAudioSystem::Instance();
         ASSERT_EQ(audio->Open(), 0);
     }
@@ -20,23 +21,7 @@ protected:
         cWorldTest::TearDown();
     }
 
-    // Long enough that nothing ends by itself during the test.
-    void WriteAllSoundsLong() {
-        const char* names[] = {"click", "beep3", "beep", "beep2", "explosion1", "explosion2", "explosion3", "rocket1",
-                               "rocket2", "gun2", "gun3", "gun4", "splat1", "splat2", "chopper1"};
-        for (const char* n : names) WriteWav(std::string("audio/") + n + ".wav", 5000);
-    }
-
-    // How many channels play a sample of the group.
-    int Playing(int group) const {
-        int n = 0;
-        const cSampleGroup& samples = audio->sampleGroups[group];
-        for (cAudioEvent* e : audio->channelEvents) {
-            if (!e) continue;
-            for (int i = 0; i < samples.Count(); ++i) n += e->chunk == samples.Get(i) ? 1 : 0;
-        }
-        return n;
-    }
+    int Playing(int group) const { return ChannelsPlaying(*audio, group); }
 
     cAudioSystem* audio = nullptr;
 };
