@@ -9,7 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSineSize = 4096;
 constexpr float kMaxGlideSeconds = 10.0f;
 
