@@ -65,4 +65,10 @@ private:
     }
 };
 
+// Inline: the unit index asks it of every unit it hands a soldiers' walk from its shared shelf.
+inline bool IsSoldier(const cUnit& unit) {
+    UnitType t = unit.GetType();
+    return t == UnitInfantry || t == UnitEngineer;
+}
+
 #endif

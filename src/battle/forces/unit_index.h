@@ -16,8 +16,7 @@
 #include <cstddef>
 #include <vector>
 
-class cRenderable;
-class cUnit;
+#include "battle/forces/unit.h"
 
 class cUnitIndex {
 public:
@@ -52,31 +51,57 @@ public:
     // one another, such as killing every unit that passes tests that do not read health.
     template <class Visit>
     void ForEachInAnyOrder(const Area& area, Visit visit) const;
+    // As ForEachInAnyOrder, but only the soldiers (IsSoldier): where a side crowds, they have
+    // narrower buckets of their own, and the vehicles are never looked at.
+    template <class Visit>
+    void ForEachSoldierInAnyOrder(const Area& area, Visit visit) const;
 
 private:
     struct Entry {
         Area area;  // one wider on every side than the unit's: no rounding turns one away
         int slot;   // position in the list
     };
-    static const int kBucketShift = 5;  // 32 columns a bucket, by a unit's first column
+    // Entries sorted into buckets of columns by their first column, each bucket in list order.
+    struct Shelf {
+        explicit Shelf(int shift_) : shift(shift_) {}
+        void Reserve(size_t count, size_t buckets);
+        void Fill(const std::vector<Entry>& list);
+        int BucketOf(int column) const {
+            int last = static_cast<int>(starts.size()) - 2;
+            if (column <= origin) return 0;
+            int b = (column - origin) >> shift;
+            return b < last ? b : last;
+        }
+        template <class Visit>
+        void ForEachMeeting(const std::vector<cUnit*>& units, const Area& area, Visit& visit) const;
+
+        int shift;       // log2 of a bucket's columns
+        int origin = 0;  // the first column of bucket 0
+        int widest = 0;  // the widest entry's last - first
+        std::vector<Entry> entries;  // by bucket, each bucket in list order
+        std::vector<int> starts;     // entries[starts[b]..starts[b + 1]) are bucket b
+        std::vector<Area> spans;     // what bucket b's entries cover together, to pass it over at once
+    };
     static const int kMaxCursors = 16;  // a wider query walks the whole list instead
 
     static bool Meets(const Area& a, const Area& b) {
         return a.first <= b.last && a.last >= b.first && a.top <= b.bottom && a.bottom >= b.top;
     }
-    int BucketOf(int column) const;
     template <class Visit>
     void Walk(const Area& area, bool backward, Visit& visit) const;
 
     const std::vector<cUnit*>& units;
     bool built = false;
     size_t indexed = 0;  // the list's length at the build
-    int origin = 0;      // the first column of bucket 0
-    int widest = 0;      // the widest entry's last - first
-    std::vector<Entry> entries;  // by bucket, each bucket in list order
-    std::vector<int> starts;     // entries[starts[b]..starts[b + 1]) are bucket b
-    std::vector<Area> spans;     // what bucket b's entries cover together, to pass it over at once
-    std::vector<Entry> byList;   // the entries in list order
+    // Every unit in wide buckets, whose merge in list order wants few of them; and, where the
+    // side crowds, the soldiers apart in narrow ones for the vehicles that run them over: a
+    // shelf's widest entry widens every query on it, and a soldier is a fraction of a vehicle's
+    // width. A side spread thin is not worth the second shelf's build.
+    Shelf all{5};
+    Shelf soldiers{3};
+    bool crowded = false;  // the soldiers' shelf is filled
+    std::vector<Entry> byList;       // the entries in list order
+    std::vector<Entry> soldierList;  // the soldiers' among them
 };
 
 template <class Visit>
@@ -94,7 +119,9 @@ void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
             if (!visit(units[i - 1])) return;
         }
     }
-    int b0 = BucketOf(area.first - widest), b1 = BucketOf(area.last);
+    const std::vector<Entry>& entries = all.entries;
+    const std::vector<int>& starts = all.starts;
+    int b0 = all.BucketOf(area.first - all.widest), b1 = all.BucketOf(area.last);
     if (indexed > 0 && b1 - b0 + 1 > kMaxCursors) {
         for (size_t i = 0; i < indexed; ++i) {
             const Entry& e = byList[backward ? indexed - 1 - i : i];
@@ -105,7 +132,7 @@ void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
         int at[kMaxCursors], end[kMaxCursors];
         int n = 0;
         for (int b = b0; b <= b1; ++b) {
-            if (starts[b] == starts[b + 1] || !Meets(spans[b], area)) continue;
+            if (starts[b] == starts[b + 1] || !Meets(all.spans[b], area)) continue;
             at[n] = backward ? starts[b + 1] - 1 : starts[b];
             end[n] = backward ? starts[b] - 1 : starts[b + 1];
             ++n;
@@ -135,20 +162,40 @@ void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
 }
 
 template <class Visit>
+void cUnitIndex::Shelf::ForEachMeeting(const std::vector<cUnit*>& units, const Area& area, Visit& visit) const {
+    if (entries.empty()) return;
+    for (int b = BucketOf(area.first - widest), b1 = BucketOf(area.last); b <= b1; ++b) {
+        if (!Meets(spans[b], area)) continue;
+        for (int i = starts[b]; i < starts[b + 1]; ++i) {
+            if (Meets(entries[i].area, area)) visit(units[static_cast<size_t>(entries[i].slot)]);
+        }
+    }
+}
+
+template <class Visit>
 void cUnitIndex::ForEachInAnyOrder(const Area& area, Visit visit) const {
     if (!built || units.size() < indexed) {
         for (cUnit* u : units) visit(u);
         return;
     }
-    if (indexed > 0) {
-        for (int b = BucketOf(area.first - widest), b1 = BucketOf(area.last); b <= b1; ++b) {
-            if (!Meets(spans[b], area)) continue;
-            for (int i = starts[b]; i < starts[b + 1]; ++i) {
-                if (Meets(entries[i].area, area)) visit(units[static_cast<size_t>(entries[i].slot)]);
-            }
-        }
-    }
+    all.ForEachMeeting(units, area, visit);
     for (size_t i = indexed; i < units.size(); ++i) visit(units[i]);
+}
+
+template <class Visit>
+void cUnitIndex::ForEachSoldierInAnyOrder(const Area& area, Visit visit) const {
+    auto soldier = [&visit](cUnit* u) {
+        if (IsSoldier(*u)) visit(u);
+    };
+    if (!built || units.size() < indexed) {
+        for (cUnit* u : units) soldier(u);
+        return;
+    }
+    if (crowded)
+        soldiers.ForEachMeeting(units, area, visit);
+    else
+        all.ForEachMeeting(units, area, soldier);
+    for (size_t i = indexed; i < units.size(); ++i) soldier(units[i]);
 }
 
 #endif

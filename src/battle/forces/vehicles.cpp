@@ -17,11 +17,6 @@ const int kTankFireSpreadMs = 50;
 
 }  // namespace
 
-bool IsSoldier(const cUnit& unit) {
-    UnitType t = unit.GetType();
-    return t == UnitInfantry || t == UnitEngineer;
-}
-
 cVehicle::cVehicle(float x, int team_, int maxHealth_, TeamImageKind kind)
     : cUnit(LayerVehicles, x, maxHealth_, team_, kind, 0, true, true, true) {
     SetVelocity(Speed(), 0.0f);
@@ -47,8 +42,8 @@ cVehicle::Scan cVehicle::BeginUpdate() {
         return false;
     });
     cUnitIndex::Area under = cUnitIndex::AheadOf(*this, team, cUnitIndex::AreaOf(*this));
-    enemy->unitIndex.ForEachInAnyOrder(under, [&](cUnit* unit) {
-        if (IsSoldier(*unit) && ahead(*unit) && CollidesWith(*unit)) unit->Kill();
+    enemy->unitIndex.ForEachSoldierInAnyOrder(under, [&](cUnit* unit) {
+        if (ahead(*unit) && CollidesWith(*unit)) unit->Kill();
     });
     return scan;
 }

@@ -27,8 +27,6 @@ protected:
     float Speed() const;
 };
 
-bool IsSoldier(const cUnit& unit);
-
 class cTank : public cVehicle {
 public:
     cTank(float x, int team);

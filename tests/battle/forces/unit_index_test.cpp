@@ -114,6 +114,47 @@ TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
     }
 }
 
+// The soldiers' walk hands over exactly the soldiers that may meet the area, each once, on a
+// crowded side (where they have buckets of their own) and on one spread thin, and soldiers added
+// after the build; never a vehicle.
+TEST_F(cUnitIndexTest, SoldierWalkHandsOverEverySoldierThatMayMeet) {
+    struct Case {
+        int count, spread;
+    } cases[] = {{400, 300}, {200, 1500}, {12, 1500}};  // crowded, thin, few
+    StartField();
+    cTeam* side = Team(1);
+    for (const Case& c : cases) {
+        for (cUnit* u : side->units) delete u;
+        side->units.clear();
+        srand(5);
+        for (int i = 0; i < c.count; ++i) {
+            cUnit* u = i % 4 == 0 ? static_cast<cUnit*>(new cTank(0.0f, 1)) : new cInfantry(0.0f, 1, i % 4 == 3);
+            Add(1, u, 100.0f + static_cast<float>(RandomInt(c.spread)));
+            if (i % 9 == 0) u->SetPosition(u->position.x, static_cast<float>(40 + RandomInt(150)));
+        }
+        side->unitIndex.Build();
+        cUnit* late = Add(1, new cInfantry(0.0f, 1, false), 150.0f);
+        Add(1, new cVan(0.0f, 1), 150.0f);
+        cTank scanner(0.0f, 0);
+        for (int q = 0; q < 200; ++q) {
+            scanner.SetPosition(static_cast<float>(RandomInt(c.spread + 100)) + 0.37f * static_cast<float>(q % 3),
+                                q % 2 ? scanner.position.y : static_cast<float>(RandomInt(220)));
+            cUnitIndex::Area shot = cUnitIndex::AreaOf(scanner);
+            std::vector<cUnit*> got, want;
+            side->unitIndex.ForEachSoldierInAnyOrder(shot, [&](cUnit* u) {
+                EXPECT_TRUE(IsSoldier(*u)) << c.count << " " << q;
+                if (Overlaps(shot, *u) || u == late) got.push_back(u);
+            });
+            for (cUnit* u : side->units)
+                if (IsSoldier(*u) && (Overlaps(shot, *u) || u == late)) want.push_back(u);
+            std::sort(got.begin(), got.end());
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(got, want) << c.count << " " << c.spread << " " << q;
+        }
+        side->unitIndex.Clear();
+    }
+}
+
 // Added after the build: handed over where they stand in the list, the last forward and the
 // first backward, wherever they are; the first match forward is still the list's first.
 TEST_F(cUnitIndexTest, UnitsAddedAfterTheBuildAreStillHandedOver) {
