@@ -43,9 +43,11 @@ fail() {
 # started at the same time (other worktrees' too) never share a display. A black root: a window
 # the game has not drawn on yet shows black. No reset: by default the server resets whenever its
 # last client leaves (every xdotool and import call, and a game that quits), and a game
-# connecting during a reset is refused ("Couldn't open X11 display").
+# connecting during a reset is refused ("Couldn't open X11 display"). No auto-repeat (-r), as on
+# the handheld's pad: a press that a loaded machine holds past the repeat delay would otherwise
+# reach the game twice (seen as a menu cursor moved two items).
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -r -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
