@@ -30,10 +30,7 @@ const int kRepairStepMs = 10;
 
 int OtherFacing(int facing) { return facing == FacingAhead ? FacingBack : FacingAhead; }
 
-cInfantry* AsSoldier(cUnit* unit) {
-    UnitType t = unit->GetType();
-    return t == UnitInfantry || t == UnitEngineer ? static_cast<cInfantry*>(unit) : nullptr;
-}
+cInfantry* AsSoldier(cUnit* unit) { return IsSoldier(*unit) ? static_cast<cInfantry*>(unit) : nullptr; }
 
 // Pays whole steps of pad time into a stock, dropping the remainder of the step paid.
 void Restock(int& stock, int& timer, int dt, int full) {

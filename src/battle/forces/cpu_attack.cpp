@@ -99,7 +99,7 @@ float cImpedeConvoy::Evaluate(cCPUChopper& chopper) {
 
 void cImpedeConvoy::Begin(cCPUChopper& chopper) {
     cUnit* target = FindNearestEnemyUnit(chopper);
-    targetIsInfantry = target && (target->GetType() == UnitInfantry || target->GetType() == UnitEngineer);
+    targetIsInfantry = target && IsSoldier(*target);
     fireTimer = 0;
     chopper.SetTarget(target);
 }

@@ -129,8 +129,7 @@ cRenderable* cCPUPriority::FindObstacle(cCPUChopper& chopper, const cVector2& fr
     cBattle* battle = cBattle::Instance();
     if (cTeam* enemy = battle->GetTeam(OtherTeam(chopper.team))) {
         for (cUnit* unit : enemy->units) {
-            UnitType type = unit->GetType();
-            if (!unit->visible || type == UnitInfantry || type == UnitEngineer) continue;
+            if (!unit->visible || IsSoldier(*unit)) continue;
             Consider(chopper, *unit, from, to, margin, best, result);
         }
     }
