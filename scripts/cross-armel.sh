@@ -8,6 +8,8 @@
 #                                         compared with the native build's
 #   bash scripts/cross-armel.sh --ci      the same without the armel data folder (its generator
 #                                         runs for minutes under qemu-arm): the test command's form
+#   bash scripts/cross-armel.sh --sysroot the sysroot alone (the test command fetches it while
+#                                         it builds)
 #   bash scripts/cross-armel.sh --count [MAP...]
 #                                         ARM instructions per frame under qemu-arm and x86-64
 #                                         instructions per frame under callgrind (default maps 0-4),
@@ -287,6 +289,7 @@ count() {
 case "$mode" in
   --full | build) native_runner; build_armel data; check_data; check_runs ;;
   --ci) native_runner; build_armel; check_runs ;;
+  --sysroot) make_sysroot ;;
   --count | count) build_armel; count "$@" ;;
-  *) die "usage: cross-armel.sh [--full | --ci | --count [MAP...]]" ;;
+  *) die "usage: cross-armel.sh [--full | --ci | --sysroot | --count [MAP...]]" ;;
 esac

@@ -4,34 +4,68 @@
 # battle runner checked against the plain build's under qemu-arm), the ThreadSanitizer build of
 # the audio tests, the short soak runs of the battle runner in all three native builds, and a
 # short run of every fuzzing harness.
+#
+# Work that mostly waits goes on beside work that computes: the armel sysroot is fetched while
+# the plain build compiles, and the end-to-end runs (real time, each on a display of its own)
+# play side by side while the sanitizer build compiles, at a lower priority than they.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 jobs="$(nproc)"
+logs="$root/build/logs"
+mkdir -p "$logs"
+# A step that fails stops the run; whatever still runs behind it stops too.
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
 build() {  # folder, extra cmake arguments...
   local dir="$1"; shift
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON "$@" >/dev/null
 }
 
+# Steps in the background print into a log of their own, shown whole when they are waited for.
+behind() {  # name, command...
+  local name="$1"; shift
+  "$@" >"$logs/$name.log" 2>&1 &
+}
+finish() {  # name, pid
+  local status=0
+  wait "$2" || status=$?
+  cat "$logs/$1.log"
+  [ "$status" = 0 ] || { echo "FAILED: $1 (exit status $status)"; exit 1; }
+}
+
+behind armel-sysroot env ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --sysroot
+sysroot=$!
+
 echo "== plain build"
 build "$root/build" -DROTORFRONT_BENCH=ON
 cmake --build "$root/build" -j"$jobs"
+
+echo "== end-to-end runs (behind the next build)"
+# The real binaries under virtual displays: each press waits for the picture to change.
+behind e2e bash -c "cd '$root/build' && ctest -j4 --output-on-failure -L e2e"
+e2e=$!
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+build "$root/build-asan" -DROTORFRONT_SANITIZE=address -DROTORFRONT_BENCH=ON
+nice -n 10 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag \
+  rotorfront_seam_tests assetgen_tests battle_runner data
+
+echo "== end-to-end runs"
+finish e2e "$e2e"
+
+echo "== plain tests"
 (cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
-# The real binaries under a virtual display, one at a time: each press waits for the picture to change.
-(cd "$root/build" && ctest --output-on-failure -L e2e)
 # The battle benchmark once, a handful of frames per scenario: it runs, it is not timed.
 "$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
 "$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-build "$root/build-asan" -DROTORFRONT_SANITIZE=address -DROTORFRONT_BENCH=ON
-cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag rotorfront_seam_tests assetgen_tests \
-  battle_runner data
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer tests"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest -j"$jobs" --output-on-failure -LE e2e)
 
 echo "== armel cross-build"
+finish armel-sysroot "$sysroot"
 # The short form: no armel data folder (its generator would run for minutes under qemu-arm).
 ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
@@ -47,5 +81,5 @@ cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runn
 echo "== soak runs (short)"
 bash "$root/scripts/soak.sh" --short --jobs "$jobs"
 
-echo "== fuzzing (each harness a few seconds)"
-bash "$root/scripts/fuzz.sh"
+echo "== fuzzing (each harness a few seconds, side by side)"
+bash "$root/scripts/fuzz.sh" -j "$jobs"
