@@ -27,6 +27,9 @@
 # BUSIEST (10) frames profiled per map.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# New build folders are made for Ninja where it is installed, as by the test command (see
+# scripts/test.sh).
+if command -v ninja >/dev/null; then export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"; fi
 out="${ROTORFRONT_ARMEL_BUILD:-$root/build-armel}"
 native="${ROTORFRONT_NATIVE_BUILD:-$root/build}"
 jobs="${ROTORFRONT_JOBS:-$(nproc)}"

@@ -12,6 +12,9 @@
 # build-fuzz/findings/NAME/ and the script fails. Extra libFuzzer flags go in FUZZ_FLAGS.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# New build folders are made for Ninja where it is installed, as by the test command (see
+# scripts/test.sh).
+if command -v ninja >/dev/null; then export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"; fi
 out="$root/build-fuzz"
 seconds=5
 runs=-1

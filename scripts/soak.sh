@@ -52,6 +52,8 @@ export TSAN_OPTIONS="halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
 
 bash "$root/scripts/setup.sh"
+# New build folders are made for Ninja, as by the test command (see scripts/test.sh).
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 log="$root/build/soak"
 mkdir -p "$log"
 

@@ -11,6 +11,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+# A new build folder is made for Ninja (setup.sh installs it), which builds the targets asked for
+# side by side, a test's objects beside the library's, where make builds one target after
+# another; a folder made for another generator keeps it. The scripts started below inherit it.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 jobs="$(nproc)"
 logs="$root/build/logs"
 mkdir -p "$logs"
