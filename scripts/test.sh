@@ -80,10 +80,14 @@ cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runn
 # instantiation's "Name/"); tests/support/mixer_guard.cpp fails any other that tries.
 (cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.([A-Za-z]+/)?Audio')
 
+# The fuzzers' build and runs beside the soak runs, which keep only a few cores busy.
+behind fuzz bash "$root/scripts/fuzz.sh" -j "$jobs"
+fuzz=$!
+
 # An hour of demonstration on one map under ASan+UBSan, a short audio battle under TSan, and the
 # same digests in all three builds; scripts/soak.sh without --short plays every map.
 echo "== soak runs (short)"
 bash "$root/scripts/soak.sh" --short --jobs "$jobs"
 
 echo "== fuzzing (each harness a few seconds, side by side)"
-bash "$root/scripts/fuzz.sh" -j "$jobs"
+finish fuzz "$fuzz"
