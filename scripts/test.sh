@@ -47,7 +47,7 @@ cmake --build "$root/build" -j"$jobs"
 
 echo "== end-to-end runs (behind the next build)"
 # The real binaries under virtual displays: each press waits for the picture to change.
-behind e2e bash -c "cd '$root/build' && ctest -j4 --output-on-failure -L e2e"
+behind e2e ctest --test-dir "$root/build" -j4 --output-on-failure -L e2e
 e2e=$!
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
