@@ -38,7 +38,7 @@ finish() {  # name, pid
   [ "$status" = 0 ] || { echo "FAILED: $1 (exit status $status)"; exit 1; }
 }
 
-behind armel-sysroot env ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --sysroot
+behind armel-sysroot bash "$root/scripts/cross-armel.sh" --sysroot
 sysroot=$!
 
 echo "== plain build"
