@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "frame/pixel_fill.h"
 #include "frame/platform.h"
 #include "frame/renderable.h"
 
@@ -22,7 +23,7 @@ int cDisplay::Init(SDL_Surface* s) {
 }
 
 int cDisplay::Render(float camX, float camY) {
-    SDL_FillRect(screen, &clearRect, 0);
+    ClearRect(screen, clearRect);
     for (int layer = 0; layer < LayerCount; ++layer) {
         for (cRenderable* object : layers[layer]) {
             if (object->visible) object->Draw(camX, camY, screen);

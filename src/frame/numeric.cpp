@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cstdlib>
 
+#include "frame/float_bits.h"
+
 void SeedRandom() { std::srand(SDL_GetTicks()); }
 
 int RandomInt(int n) {
@@ -12,8 +14,4 @@ int RandomInt(int n) {
     return r;
 }
 
-float RandomFloat(float max) {
-    const float scale = 1.0f / 2147483648.0f;
-    float product = static_cast<float>(std::rand()) * max;
-    return product * scale;
-}
+float RandomFloat(float max) { return ScaleRandom(std::rand(), max); }

@@ -1,7 +1,10 @@
 #include "frame/renderable.h"
 
+#include <cmath>
+
 #include "battle/world/world_edges.h"
 #include "frame/display.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 
 cRenderable::cRenderable(int startLayer, ImageGroupId group, float x, float y, int startFrame)
@@ -98,42 +101,51 @@ void cRenderable::KeepInsideWorld(float& overX, float& overY) {
     SetPosition(x, y);
 }
 
-namespace {
-
-// The first and last pixel column or row an object covers.
-struct PixelSpan {
-    int first, last;
-};
-
-PixelSpan ColumnsOf(const cRenderable& r) {
-    return {static_cast<int>(r.position.x),
-            static_cast<int>(r.position.x + static_cast<float>(r.GetWidth()) - 1.0f)};
+const cPixelBox& cRenderable::PixelBox() const {
+    uint32_t x = FloatBits(position.x), y = FloatBits(position.y);
+    int w = GetWidth(), h = GetHeight();
+    if (x != boxX || y != boxY || w != boxWidth || h != boxHeight) {
+        pixelBox.left = TruncateToInt(position.x);
+        pixelBox.right = static_cast<int>(position.x + static_cast<float>(w) - 1.0f);
+        pixelBox.top = TruncateToInt(position.y);
+        pixelBox.bottom = static_cast<int>(position.y + static_cast<float>(h) - 1.0f);
+        boxX = x;
+        boxY = y;
+        boxWidth = w;
+        boxHeight = h;
+    }
+    return pixelBox;
 }
 
-PixelSpan RowsOf(const cRenderable& r) {
-    return {static_cast<int>(r.position.y),
-            static_cast<int>(r.position.y + static_cast<float>(r.GetHeight()) - 1.0f)};
-}
-
-bool Apart(PixelSpan a, PixelSpan b) { return a.last < b.first || a.first > b.last; }
-
-}  // namespace
-
-// Most pairs tested are far apart along the battlefield: the columns alone turn them away, before
-// the rows are worked out (each coordinate costs several library calls on an ARM without FPU).
 bool cRenderable::CollidesWith(const cRenderable& other) const {
-    PixelSpan ax = ColumnsOf(*this), bx = ColumnsOf(other);
-    if (Apart(ax, bx)) return false;
-    PixelSpan ay = RowsOf(*this), by = RowsOf(other);
-    if (Apart(ay, by)) return false;
-    int xs = Max(ax.first, bx.first), xe = Min(ax.last, bx.last);
-    int ys = Max(ay.first, by.first), ye = Min(ay.last, by.last);
+    const cPixelBox& a = PixelBox();
+    const cPixelBox& b = other.PixelBox();
+    if (a.right < b.left || a.left > b.right || a.bottom < b.top || a.top > b.bottom) return false;
+    int xs = Max(a.left, b.left), xe = Min(a.right, b.right);
+    int ys = Max(a.top, b.top), ye = Min(a.bottom, b.bottom);
     for (int y = ys; y <= ye; ++y) {
         for (int x = xs; x <= xe; ++x) {
-            if (IsOpaqueAt(x - ax.first, y - ay.first) && other.IsOpaqueAt(x - bx.first, y - by.first)) return true;
+            if (IsOpaqueAt(x - a.left, y - a.top) && other.IsOpaqueAt(x - b.left, y - b.top)) return true;
         }
     }
     return false;
+}
+
+// Every crossing point SegmentHitsBox works out lies on the segment, so within its bounding box
+// but for rounding; a box more than a pixel clear of that bounding box is never crossed. The
+// object's true position lies within a pixel of its truncation, hence the further pixel here.
+cSegmentReach::cSegmentReach(const cVector2& p1, const cVector2& p2, float margin) {
+    const float spare = 3.0f;
+    beforeLeft = TruncateToInt(std::floor(Min(p1.x, p2.x) - margin - spare));
+    beyondRight = TruncateToInt(std::ceil(Max(p1.x, p2.x) + margin + spare));
+    beforeTop = TruncateToInt(std::floor(Min(p1.y, p2.y) - margin - spare));
+    beyondBottom = TruncateToInt(std::ceil(Max(p1.y, p2.y) + margin + spare));
+}
+
+bool cRenderable::BeyondReach(const cSegmentReach& reach) const {
+    int64_t x = TruncateToInt(position.x), y = TruncateToInt(position.y);
+    return x >= reach.beyondRight || x + GetWidth() <= reach.beforeLeft || y >= reach.beyondBottom ||
+           y + GetHeight() <= reach.beforeTop;
 }
 
 bool cRenderable::SegmentHitsBox(const cVector2& p1, const cVector2& p2, float margin) const {

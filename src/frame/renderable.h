@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 
 #include "frame/destructible.h"
@@ -15,6 +16,21 @@
 // The battlefield's ground line and the top line that nothing flies above.
 const int GroundLineY = 236;
 const int TopLineY = 20;
+
+// The first and last pixel column and row an object covers, truncated toward zero as drawing and
+// the pixel tests truncate them.
+struct cPixelBox {
+    int left, right, top, bottom;
+};
+
+// Where a segment could still cross a box grown by a margin, in whole pixels, with room to spare
+// for the rounding of the crossing points (a few thousandths of a pixel on any battlefield).
+struct cSegmentReach {
+    cSegmentReach(const cVector2& p1, const cVector2& p2, float margin);
+    // An object whose position truncates to (x, y) lies wholly beyond it when x >= beyondRight,
+    // x + width <= beforeLeft, and likewise down the rows.
+    int beforeLeft, beyondRight, beforeTop, beyondBottom;
+};
 
 class cRenderable : public cDestructible {
 public:
@@ -40,6 +56,12 @@ public:
     void KeepInsideWorld(float& overX, float& overY);
     bool CollidesWith(const cRenderable& other) const;
     bool SegmentHitsBox(const cVector2& p1, const cVector2& p2, float margin) const;
+    // True only where SegmentHitsBox would answer false for the segment the reach was made of; a
+    // few integer compares, where SegmentHitsBox works its box out in float.
+    bool BeyondReach(const cSegmentReach& reach) const;
+    // Worked out again only when the position or the size has changed since the last call: a
+    // projectile tests its box against every target's each frame.
+    const cPixelBox& PixelBox() const;
 
     cImageGroup* imageGroup;
     cVector2 position;
@@ -68,6 +90,11 @@ protected:
 
 private:
     void Build(int startLayer, cImageGroup* group, float x, float y, int startFrame);
+
+    // PixelBox's last answer and what it was worked out from; a width of -1 matches no object.
+    mutable cPixelBox pixelBox = {0, 0, 0, 0};
+    mutable uint32_t boxX = 0, boxY = 0;
+    mutable int boxWidth = -1, boxHeight = -1;
     SDL_Surface* CurrentImage() const { return imageGroup ? imageGroup->GetImage(frame) : nullptr; }
 };
 

@@ -29,8 +29,8 @@ void Mark(cCPUChopper& chopper, int frame) {
 
 // Keeps `object` when the segment crosses its grown box and its nearer side is nearer than `best`.
 void Consider(const cCPUChopper& chopper, cRenderable& object, const cVector2& from, const cVector2& to,
-              float margin, float& best, cRenderable*& result) {
-    if (!object.SegmentHitsBox(from, to, margin)) return;
+              float margin, const cSegmentReach& reach, float& best, cRenderable*& result) {
+    if (object.BeyondReach(reach) || !object.SegmentHitsBox(from, to, margin)) return;
     float c = CentreOffsetX(chopper, object);
     float d = Min(Abs(c), Abs(c + static_cast<float>(object.GetWidth())));
     if (d < best) {
@@ -126,15 +126,16 @@ cRenderable* cCPUPriority::FindObstacle(cCPUChopper& chopper, const cVector2& fr
     float best = SearchLimit;
     cRenderable* result = nullptr;
     float margin = static_cast<float>(Max(chopper.GetWidth(), chopper.GetHeight())) * 0.5f;
+    cSegmentReach reach(from, to, margin);
     cBattle* battle = cBattle::Instance();
     if (cTeam* enemy = battle->GetTeam(OtherTeam(chopper.team))) {
         for (cUnit* unit : enemy->units) {
             if (!unit->visible || IsSoldier(*unit)) continue;
-            Consider(chopper, *unit, from, to, margin, best, result);
+            Consider(chopper, *unit, from, to, margin, reach, best, result);
         }
     }
     for (cMapObject* object : battle->GetMap().objects) {
-        if (object->CollidesWithChopper(chopper.team)) Consider(chopper, *object, from, to, margin, best, result);
+        if (object->CollidesWithChopper(chopper.team)) Consider(chopper, *object, from, to, margin, reach, best, result);
     }
     return result;
 }

@@ -1,0 +1,42 @@
+// Exact integer forms of a few float operations on the battle's hottest paths. The handheld has
+// no floating-point unit, so every float conversion, multiply and compare is a call into the
+// compiler's soft-float library; these give bit for bit the same answers with a handful of
+// integer instructions, and take the library's path for anything unusual.
+#ifndef ROTORFRONT_FRAME_FLOAT_BITS_H
+#define ROTORFRONT_FRAME_FLOAT_BITS_H
+
+#include <cstdint>
+#include <cstring>
+
+inline uint32_t FloatBits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+inline float BitsFloat(uint32_t b) {
+    float f;
+    std::memcpy(&f, &b, sizeof f);
+    return f;
+}
+
+// static_cast<int>(f): toward zero. NaN gives 0 and values past the int range saturate, where
+// the cast would be undefined.
+inline int TruncateToInt(float f) {
+    uint32_t b = FloatBits(f);
+    int biased = static_cast<int>((b >> 23) & 0xFFu);
+    int exponent = biased - 127;
+    if (exponent < 0) return 0;
+    if (biased == 0xFF && (b & 0x7FFFFFu)) return 0;  // NaN
+    bool negative = (b & 0x80000000u) != 0;
+    if (exponent >= 31) return negative ? INT32_MIN : INT32_MAX;
+    uint32_t significand = (b & 0x7FFFFFu) | 0x800000u;
+    uint32_t magnitude = exponent >= 23 ? significand << (exponent - 23) : significand >> (23 - exponent);
+    return negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+}
+
+// (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
+// arithmetic rounds each step: what RandomFloat makes of the C library's number.
+float ScaleRandom(int r, float max);
+
+#endif

@@ -1,0 +1,50 @@
+#include "frame/pixel_fill.h"
+
+#include <cstring>
+
+#include "frame/numeric.h"
+
+namespace {
+
+bool Writable16(const SDL_Surface* s) {
+    return s && s->pixels && s->format->BytesPerPixel == 2 && !SDL_MUSTLOCK(s);
+}
+
+// r clipped to the surface's clip rectangle, as the library clips a fill; false when nothing is
+// left.
+bool Clipped(const SDL_Surface* dst, const SDL_Rect& r, int& x0, int& y0, int& x1, int& y1) {
+    const SDL_Rect& clip = dst->clip_rect;
+    x0 = Max(static_cast<int>(r.x), static_cast<int>(clip.x));
+    y0 = Max(static_cast<int>(r.y), static_cast<int>(clip.y));
+    x1 = Min(static_cast<int>(r.x) + static_cast<int>(r.w), static_cast<int>(clip.x) + static_cast<int>(clip.w));
+    y1 = Min(static_cast<int>(r.y) + static_cast<int>(r.h), static_cast<int>(clip.y) + static_cast<int>(clip.h));
+    return x0 < x1 && y0 < y1;
+}
+
+}  // namespace
+
+void FillRectFast(SDL_Surface* dst, SDL_Rect r, Uint32 colour) {
+    if (!Writable16(dst)) {
+        SDL_FillRect(dst, &r, colour);
+        return;
+    }
+    int x0, y0, x1, y1;
+    if (!Clipped(dst, r, x0, y0, x1, y1)) return;
+    Uint16 value = static_cast<Uint16>(colour);
+    Uint8* row = static_cast<Uint8*>(dst->pixels) + y0 * dst->pitch + x0 * 2;
+    for (int y = y0; y < y1; ++y, row += dst->pitch) {
+        Uint16* p = reinterpret_cast<Uint16*>(row);
+        for (int x = x0; x < x1; ++x) *p++ = value;
+    }
+}
+
+void ClearRect(SDL_Surface* dst, SDL_Rect r) {
+    int x0, y0, x1, y1;
+    bool whole = dst && dst->pixels && !SDL_MUSTLOCK(dst) && Clipped(dst, r, x0, y0, x1, y1) && x0 == 0 && y0 == 0 &&
+                 x1 == dst->w && y1 == dst->h && dst->pitch == dst->w * dst->format->BytesPerPixel;
+    if (!whole) {
+        SDL_FillRect(dst, &r, 0);
+        return;
+    }
+    std::memset(dst->pixels, 0, static_cast<size_t>(dst->pitch) * static_cast<size_t>(dst->h));
+}
