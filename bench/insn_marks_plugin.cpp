@@ -10,9 +10,10 @@
 //
 // With profile=FILE it also writes a flat profile: instructions per function of the program (by
 // the function each translated block starts in), busiest first; code outside the program's own
-// symbols is summed per shared library ("[libgcc_s.so.1]": the soft-float helpers) and also
-// charged to the program function that called into it, which is where a soft-float cost can be
-// mended. span=I:J (repeatable) limits the profile to the stretches from an entry of mark I to
+// symbols is summed per shared library ("[libSDL-1.2.so.0.11.4]": the blits), and the compiler's
+// helpers linked into the program (`__addsf3`, `__aeabi_f2iz`, ...: the soft-float arithmetic)
+// each under its own name; both are also charged to the program function that called them,
+// which is where a soft-float cost can be mended. span=I:J (repeatable) limits the profile to the stretches from an entry of mark I to
 // the next entry of mark J, and frame=K (repeatable) to the K-th stretch of each span (1-based),
 // so that the busiest frames can be profiled alone.
 //
@@ -82,6 +83,7 @@ struct cBlock {
     const char* symbol;  // qemu's, valid for the whole run; null outside the program
     uintptr_t host;      // where qemu keeps the guest's code: tells the library
     uint64_t instructions;
+    bool helper;  // the compiler's run-time helpers linked into the program (libgcc's soft-float)
     uint64_t executed = 0;
     uint64_t called = 0;  // library instructions run on this block's function's behalf
 };
@@ -111,11 +113,17 @@ void OnMark(unsigned int, void* userdata) {
 
 void OnBlock(unsigned int, void* userdata) {
     cBlock* block = static_cast<cBlock*>(userdata);
-    if (block->symbol) caller = block;
+    bool library = !block->symbol || block->helper;
+    if (!library) caller = block;
     if (!profiling) return;
     block->executed += block->instructions;
-    if (!block->symbol && caller) caller->called += block->instructions;
+    if (library && caller) caller->called += block->instructions;
 }
+
+// libgcc linked statically (the armel builds): its soft-float and division helpers are named
+// __aeabi_*, __addsf3, __floatsisf, __divsi3 and so on, and are charged to their caller as the
+// shared libgcc was.
+bool IsRuntimeHelper(const char* symbol) { return symbol && symbol[0] == '_' && symbol[1] == '_'; }
 
 // A function is first entered at its entry point, so the first instruction translated inside it
 // is the entry; later blocks that start there get the same callback.
@@ -124,8 +132,9 @@ void OnTranslate(qemu_plugin_id_t, struct qemu_plugin_tb* tb) {
     qemu_plugin_register_vcpu_tb_exec_inline(tb, QEMU_PLUGIN_INLINE_ADD_U64, &executed, n);
     if (!profilePath.empty() && n > 0) {
         struct qemu_plugin_insn* insn = qemu_plugin_tb_get_insn(tb, 0);
-        blocks.push_back(cBlock{qemu_plugin_insn_symbol(insn),
-                                reinterpret_cast<uintptr_t>(qemu_plugin_insn_haddr(insn)), n});
+        const char* symbol = qemu_plugin_insn_symbol(insn);
+        blocks.push_back(cBlock{symbol, reinterpret_cast<uintptr_t>(qemu_plugin_insn_haddr(insn)), n,
+                                IsRuntimeHelper(symbol)});
         qemu_plugin_register_vcpu_tb_exec_cb(tb, OnBlock, QEMU_PLUGIN_CB_NO_REGS, &blocks.back());
     }
     for (size_t i = 0; i < n; ++i) {

@@ -45,10 +45,6 @@ set(_armel_libs "${ROTORFRONT_ARMEL_SYSROOT}/usr/lib/arm-linux-gnueabi")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-Wl,-rpath-link,${_armel_libs}:${_armel_libs}/pulseaudio:${ROTORFRONT_ARMEL_SYSROOT}/lib/arm-linux-gnueabi")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
-# Without a floating-point unit every float operation is a call into libgcc: linked into the
-# program, each is a direct call instead of a trip through the dynamic linker's stubs (5 % of an
-# ARM frame).
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -static-libgcc")
 
 # Build steps that run a program of this build (the data generator) run it under qemu-arm, on
 # an ARM926EJ-S (ARMv5TE, the nearest model to the handheld that qemu has).

@@ -35,6 +35,24 @@ inline int TruncateToInt(float f) {
     return negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
 }
 
+// The bits of static_cast<float>(v) for 0 < v < 2^24, where the conversion is exact.
+inline uint32_t SmallIntBits(int v) {
+    int top = 31 - __builtin_clz(static_cast<uint32_t>(v));
+    return (static_cast<uint32_t>(127 + top) << 23) | ((static_cast<uint32_t>(v) << (23 - top)) & 0x7FFFFFu);
+}
+
+// y + static_cast<float>(h) >= static_cast<float>(line), as the float arithmetic answers it.
+// Where 0 <= h < line - 2^k for the power of two 2^k <= line < 2^(k+1) (line < 2^24), that is
+// y >= line - h: from 2^k up, y and the sum share the line's binade, so the sum is exact; below
+// 2^k the sum stays under 2^k + h, a whole number under the line. So it is one integer compare
+// of y's bits (a float's bits order as its value from +0 up; negatives and NaN fall short).
+inline bool SumReaches(float y, int h, int line) {
+    int low = 1 << (31 - __builtin_clz(static_cast<uint32_t>(line)));
+    if (h < 0 || h >= line - low || line >= (1 << 24)) return y + static_cast<float>(h) >= static_cast<float>(line);
+    int32_t bits = static_cast<int32_t>(FloatBits(y));
+    return bits >= static_cast<int32_t>(SmallIntBits(line - h)) && bits <= 0x7F800000;
+}
+
 // (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
 // arithmetic rounds each step: what RandomFloat makes of the C library's number.
 float ScaleRandom(int r, float max);

@@ -63,3 +63,33 @@ TEST(FloatBitsTest, ScaledRandomNumbersRoundAsTheFloatArithmetic) {
     }
     EXPECT_TRUE(std::isnan(ScaleRandom(5, std::nanf(""))));
 }
+
+TEST(FloatBitsTest, SumsReachALineAsTheFloatArithmeticSays) {
+    auto floatSum = [](float y, int h, int line) {
+        volatile float sum = y + static_cast<float>(h);
+        return sum >= static_cast<float>(line);
+    };
+    // Lines of every kind of binade position, heights up to past the limit where the integer
+    // form hands back to the float test, and positions right at and around each threshold.
+    const int lines[] = {236, 20, 1, 2, 255, 256, 257, 129, 16777215};
+    std::mt19937 random(3);
+    for (int line : lines) {
+        for (int h = 0; h <= 140; ++h) {
+            const float t = static_cast<float>(line - h);
+            const float around[] = {t, std::nextafter(t, -INFINITY), std::nextafter(t, INFINITY),
+                                    std::nextafter(std::nextafter(t, -INFINITY), -INFINITY), t - 0.5f, t + 0.5f,
+                                    0.0f, -0.0f, -t, 128.0f - 1.0f / 131072.0f, 127.99999f, 128.0f, INFINITY,
+                                    -INFINITY, std::nanf(""), -std::nanf(""), 1e-40f};
+            for (float y : around) ASSERT_EQ(SumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
+            for (int i = 0; i < 200; ++i) {
+                float y = t + (static_cast<float>(random() % 20001) - 10000.0f) / 4096.0f;
+                ASSERT_EQ(SumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
+            }
+        }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        float y = BitsFloat(random());
+        int h = static_cast<int>(random() % 120);
+        ASSERT_EQ(SumReaches(y, h, 236), floatSum(y, h, 236)) << y << " + " << h;
+    }
+}

@@ -2,6 +2,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_UNIT_H
 #define ROTORFRONT_BATTLE_FORCES_UNIT_H
 
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 #include "frame/renderable.h"
 
@@ -31,9 +32,9 @@ public:
     int GetWidth() const final { return ImageWidth(); }
     int GetHeight() const final { return ImageHeight(); }
 
-    bool IsOnGround() const {
-        return position.y + static_cast<float>(GetHeight()) >= static_cast<float>(GroundLineY);
-    }
+    // position.y + GetHeight() >= GroundLineY in float, asked of every soldier by every bunker
+    // each frame: an integer compare where that is exact.
+    bool IsOnGround() const { return SumReaches(position.y, GetHeight(), GroundLineY); }
     // +1 when the other's centre is ahead within range, -1 behind or level within range, else 0.
     int FrontTest(const cRenderable& other, float range) const;
     // The same test from the own centre's x (CentreAcross), worked out once before a scan.

@@ -4,14 +4,17 @@
 #include "battle/forces/team.h"
 #include "battle/world/balloon.h"
 #include "battle/world/battle.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 
 namespace {
 
 // The door: a soldier's box reaches at least this far into the building ...
-const float kDoorReach = 20.0f;
+const int kDoorReachPixels = 20;
+const float kDoorReach = static_cast<float>(kDoorReachPixels);
 // ... and starts no further in than this.
-const float kDoorStart = 27.0f;
+const int kDoorStartPixels = 27;
+const float kDoorStart = static_cast<float>(kDoorStartPixels);
 const int kBunkerShrapnel = 10;
 const int kWreckFrame = 3;
 const float kBalloonInset = 5.0f;  // the balloon starts this far right of the bunker's left edge
@@ -26,8 +29,9 @@ const float kSuperBunkerMuzzleY = 21.0f;
 // his side's list where he was picked up, hidden; one already taken in this frame by another
 // building is spoken for.
 bool CountsAtDoor(const cMapObject& building, const cUnit& u) {
-    if (u.GetType() != UnitInfantry || !u.visible || u.absorbed || !u.IsOnGround()) return false;
+    // The door first: it turns away the most for the least.
     if (!AtDoor(building, u)) return false;
+    if (u.GetType() != UnitInfantry || !u.visible || u.absorbed || !u.IsOnGround()) return false;
     const cInfantry* soldier = dynamic_cast<const cInfantry*>(&u);
     return !(soldier && soldier->carried);
 }
@@ -35,6 +39,11 @@ bool CountsAtDoor(const cMapObject& building, const cUnit& u) {
 }  // namespace
 
 bool AtDoor(const cMapObject& building, const cUnit& soldier) {
+    // Every bunker asks it of every soldier each frame. Positions lie within a pixel of their
+    // truncations, so a soldier whose whole pixels are this far from the door is not in it,
+    // however the float test below would round: most of the field is turned away in integers.
+    int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
+    if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
     float d = soldier.position.x - building.position.x;
     return d + static_cast<float>(soldier.GetWidth()) >= kDoorReach && d <= kDoorStart;
 }
