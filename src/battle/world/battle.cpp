@@ -22,7 +22,7 @@ const int kRespawnLockMs = 1000;
 }  // namespace
 
 cBattle::cBattle()
-    : active(false), pauseButtonLatch(false), paused(false), userTeam(0), teams{nullptr, nullptr},
+    : active(false), pauseButtonLatch{}, paused(false), userTeam(0), teams{nullptr, nullptr},
       cameraLocked(false), leaveWhenUnlocked(false), lockTime(0), outcomeDecided(false), cameraX(0.0f),
       cameraY(0.0f), messageLabel(0.0f, 0.0f, LayerOverlay), messageTime(0), messageTimed(false) {
     registeredBattle = this;
@@ -41,7 +41,7 @@ cBattle* cBattle::Instance() {
 int cBattle::Start() {
     pauseMenu.Init();
     paused = false;
-    pauseButtonLatch = false;
+    pauseButtonLatch.Rearm();
     outcomeDecided = false;
     cameraLocked = false;
     leaveWhenUnlocked = false;
@@ -71,14 +71,7 @@ int cBattle::Update(int dt) {
         messageTime -= dt;
         if (messageTime <= 0) HideMessage();
     }
-    if (cInput::Instance()->IsButtonDown(PadPause)) {
-        if (!pauseButtonLatch) {
-            SetPaused(!paused);
-            pauseButtonLatch = true;
-        }
-    } else {
-        pauseButtonLatch = false;
-    }
+    if (pauseButtonLatch.Pressed(cInput::Instance()->IsButtonDown(PadPause))) SetPaused(!paused);
     if (paused) {
         int r = pauseMenu.Update(dt);
         if (r == FlowPlay) {

@@ -9,6 +9,7 @@
 #include "battle/world/map.h"
 #include "battle/world/pause_menu.h"
 #include "battle/world/projectile_list.h"
+#include "frame/input.h"
 #include "frame/label.h"
 #include "frame/vector2.h"
 
@@ -40,7 +41,7 @@ public:
 
     bool active;
     cPauseMenu pauseMenu;
-    bool pauseButtonLatch;
+    cPressLatch pauseButtonLatch;
     bool paused;
     int userTeam;
     cTeam* teams[2];
