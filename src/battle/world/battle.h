@@ -64,6 +64,8 @@ private:
 
     // The win or lose sequence, for the user's side.
     void Outcome(bool userWins);
+    // The view's left edge that follows the user side's helicopter.
+    float FollowUserChopper(int screenWidth) const;
 };
 
 #endif
