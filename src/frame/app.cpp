@@ -13,17 +13,24 @@
 
 namespace {
 
-// The repeat timers only ever need to know whether 200 ms have passed; stop them growing
-// past that so a button left alone for weeks cannot overflow them.
-void AdvanceRepeatTimer(int32_t& time, int dt) {
-    if (time <= ButtonRepeatMs) time += dt;
+// A global button acts on a press. Once more than the repeat time has passed since, its latch
+// lets go, and a button still held acts again on the pass after that. The time only ever needs
+// to know whether the repeat time has passed: it stops growing past that, so a button left alone
+// for weeks cannot overflow it.
+bool GlobalButtonActs(bool held, cPressLatch& latch, int32_t& sinceMs, int dt) {
+    if (sinceMs <= ButtonRepeatMs) sinceMs += dt;
+    if (latch.Pressed(held)) {
+        sinceMs = 0;
+        return true;
+    }
+    if (sinceMs > ButtonRepeatMs) latch.Rearm();
+    return false;
 }
 
 }  // namespace
 
 cApp::cApp()
-    : inBattle(0), screen(nullptr), lastTicks(0), volumeKeyLatch(false), volumeKeyTime(0), songKeyLatch(false),
-      songKeyTime(0),
+    : inBattle(0), screen(nullptr), lastTicks(0), volumeKeyLatch{}, volumeKeyTime(0), songKeyLatch{}, songKeyTime(0),
 #ifdef ROTORFRONT_DIAG
       fpsLabel(nullptr),
 #endif
@@ -38,9 +45,9 @@ cApp::~cApp() {
 
 int cApp::Init() {
     inBattle = 0;
-    volumeKeyLatch = false;
+    volumeKeyLatch.Rearm();
     volumeKeyTime = 0;
-    songKeyLatch = false;
+    songKeyLatch.Rearm();
     songKeyTime = 0;
     SeedRandom();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
@@ -137,43 +144,19 @@ bool cApp::Pass(int dt) {
 
 void cApp::VolumeRule(int dt) {
     cInput* input = cInput::Instance();
-    AdvanceRepeatTimer(volumeKeyTime, dt);
-    if (!volumeKeyLatch) {
-        int step = 0;
-        if (input->IsButtonDown(PadVolumeDown))
-            step = -1;
-        else if (input->IsButtonDown(PadVolumeUp))
-            step = 1;
-        if (step != 0) {
-            cSettings* settings = cSettings::Instance();
-            settings->SetMusicVolume(settings->musicVolume + step);
-            settings->SetSfxVolume(settings->sfxVolume + step);
-            volumeKeyTime = 0;
-            volumeKeyLatch = true;
-        }
-    }
-    if (volumeKeyLatch) {
-        if (volumeKeyTime > ButtonRepeatMs ||
-            (!input->IsButtonDown(PadVolumeDown) && !input->IsButtonDown(PadVolumeUp)))
-            volumeKeyLatch = false;
-    }
+    bool down = input->IsButtonDown(PadVolumeDown), up = input->IsButtonDown(PadVolumeUp);
+    if (!GlobalButtonActs(down || up, volumeKeyLatch, volumeKeyTime, dt)) return;
+    int step = down ? -1 : 1;  // down wins when both are held
+    cSettings* settings = cSettings::Instance();
+    settings->SetMusicVolume(settings->musicVolume + step);
+    settings->SetSfxVolume(settings->sfxVolume + step);
 }
 
+// The purchase shift blocks the button, and pressing the shift counts as letting it go.
 void cApp::NextSongRule(int dt) {
     cInput* input = cInput::Instance();
-    AdvanceRepeatTimer(songKeyTime, dt);
-    if (!songKeyLatch) {
-        if (!input->IsButtonDown(PadShift) && input->IsButtonDown(PadNextSong)) {
-            cAudioSystem::Instance()->nextSongRequested = true;
-            songKeyTime = 0;
-            songKeyLatch = true;
-        }
-    }
-    if (songKeyLatch) {
-        if (songKeyTime > ButtonRepeatMs || input->IsButtonDown(PadShift) ||
-            !input->IsButtonDown(PadNextSong))
-            songKeyLatch = false;
-    }
+    bool held = !input->IsButtonDown(PadShift) && input->IsButtonDown(PadNextSong);
+    if (GlobalButtonActs(held, songKeyLatch, songKeyTime, dt)) cAudioSystem::Instance()->nextSongRequested = true;
 }
 
 int cApp::Shutdown() {

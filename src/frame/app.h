@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/world/battle.h"
+#include "frame/input.h"
 #include "frontend/frontend.h"
 
 class cLabel;
@@ -32,9 +33,10 @@ public:
     cFrontend frontend;
     SDL_Surface* screen;  // the 320x240 surface the game draws on (the platform owns it)
     uint32_t lastTicks;
-    bool volumeKeyLatch;
+    // The global buttons' latches, and the time since each last acted.
+    cPressLatch volumeKeyLatch;
     int32_t volumeKeyTime;
-    bool songKeyLatch;
+    cPressLatch songKeyLatch;
     int32_t songKeyTime;
 #ifdef ROTORFRONT_DIAG
     cLabel* fpsLabel;

@@ -1,5 +1,5 @@
-// The pad as one word of held buttons, plus the quit request. Users do their own edge
-// detection and repeat timing with latches of their own.
+// The pad as one word of held buttons, plus the quit request, and the press latch and repeat
+// timer with which its users turn held buttons into presses and repeats.
 #ifndef ROTORFRONT_FRAME_INPUT_H
 #define ROTORFRONT_FRAME_INPUT_H
 
@@ -42,6 +42,44 @@ enum PadButton {
 
 // A held button acts on the press and again after this long, wherever it repeats.
 const int ButtonRepeatMs = 200;
+
+// The pad reports held buttons only. A control that acts once per press (or on the release)
+// keeps one of these per button and tests it once a frame; `{}` starts it with the button up.
+struct cPressLatch {
+    // True on the first test that finds the button down after one that found it up.
+    bool Pressed(bool down) {
+        bool press = down && !held;
+        held = down;
+        return press;
+    }
+    // True on the first test that finds the button up after one that found it down.
+    bool Released(bool down) {
+        bool release = held && !down;
+        held = down;
+        return release;
+    }
+    // The next test that finds the button down counts as a press, though it was never let go.
+    void Rearm() { held = false; }
+
+    bool held;  // the button was down at the last test
+};
+
+// The milliseconds until a held button acts again. Each user runs it down by its frame times and
+// reads it by its own rule: some act once it has run out, some only once it is below zero.
+struct cRepeatTimer {
+    void Clear() { left = 0; }
+    void RunDown(int dt) { left -= dt; }
+    bool HasRunOut() const { return left <= 0; }
+    bool IsBelowZero() const { return left < 0; }
+    // A held button acts and starts the wait again; says whether it was held.
+    bool RestartIfHeld(bool held) {
+        if (held) left = ButtonRepeatMs;
+        return held;
+    }
+    operator int() const { return left; }  // reads as the milliseconds left
+
+    int left;
+};
 
 class cInput {
 public:

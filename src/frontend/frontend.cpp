@@ -9,10 +9,9 @@ namespace {
 
 cFrontend* registeredFrontend = nullptr;
 
-
 }  // namespace
 
-cFrontend::cFrontend() : currentScreen(0), selectLatch(false), backLatch(false), repeatTimer(0) {
+cFrontend::cFrontend() : currentScreen(0), selectLatch{}, backLatch{}, repeatTimer{} {
     for (cFrontendScreen*& s : screens) s = nullptr;
     registeredFrontend = this;
 }
@@ -37,9 +36,9 @@ int cFrontend::Start() {
     screens[currentScreen]->SetVisible(true);
     // A button already held now (the select that left the pause menu) is not a press.
     cInput* input = cInput::Instance();
-    selectLatch = input->IsButtonDown(PadSelect) != 0;
-    backLatch = input->IsButtonDown(PadBack) != 0;
-    repeatTimer = 0;
+    selectLatch = cPressLatch{input->IsButtonDown(PadSelect) != 0};
+    backLatch = cPressLatch{input->IsButtonDown(PadBack) != 0};
+    repeatTimer.Clear();
     return 0;
 }
 
@@ -48,41 +47,21 @@ int cFrontend::Update(int dt) {
     cFrontendScreen* screen = screens[currentScreen];
     int result = screen->Update(dt);
 
-    if (input->IsButtonDown(PadSelect) && !selectLatch) {
-        result = screen->Activate(screen->cursor);
-        selectLatch = true;
-    } else if (!input->IsButtonDown(PadSelect)) {
-        selectLatch = false;
-    }
-    if (input->IsButtonDown(PadBack) && !backLatch) {
-        result = screen->Back();
-        backLatch = true;
-    } else if (!input->IsButtonDown(PadBack)) {
-        backLatch = false;
-    }
+    if (selectLatch.Pressed(input->IsButtonDown(PadSelect))) result = screen->Activate(screen->cursor);
+    if (backLatch.Pressed(input->IsButtonDown(PadBack))) result = screen->Back();
 
     // Only the sign matters; once below zero with nothing held, hold it there so it never wraps.
-    if (repeatTimer >= 0) repeatTimer -= dt;
-    if (repeatTimer < 0) {
-        if (input->IsButtonDown(PadDown)) {
-            screen->CursorDown();
-            repeatTimer = ButtonRepeatMs;
-        }
-        if (input->IsButtonDown(PadUp)) {
-            screen->CursorUp();
-            repeatTimer = ButtonRepeatMs;
-        }
-        if (input->IsButtonDown(PadLeft)) {
-            result = screen->Adjust(screen->cursor, -1);
-            repeatTimer = ButtonRepeatMs;
-        }
-        if (input->IsButtonDown(PadRight)) {
-            result = screen->Adjust(screen->cursor, 1);
-            repeatTimer = ButtonRepeatMs;
-        }
-    } else if (!input->IsButtonDown(PadDown) && !input->IsButtonDown(PadUp) && !input->IsButtonDown(PadLeft) &&
-               !input->IsButtonDown(PadRight)) {
-        repeatTimer = 0;
+    bool down = input->IsButtonDown(PadDown), up = input->IsButtonDown(PadUp);
+    bool left = input->IsButtonDown(PadLeft), right = input->IsButtonDown(PadRight);
+    if (!repeatTimer.IsBelowZero()) repeatTimer.RunDown(dt);
+    if (repeatTimer.IsBelowZero()) {
+        // Each direction on its own, in this order: several can act in one frame.
+        if (repeatTimer.RestartIfHeld(down)) screen->CursorDown();
+        if (repeatTimer.RestartIfHeld(up)) screen->CursorUp();
+        if (repeatTimer.RestartIfHeld(left)) result = screen->Adjust(screen->cursor, -1);
+        if (repeatTimer.RestartIfHeld(right)) result = screen->Adjust(screen->cursor, 1);
+    } else if (!down && !up && !left && !right) {
+        repeatTimer.Clear();
     }
 
     if (result == FlowSwitchScreen) {

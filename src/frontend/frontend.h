@@ -2,6 +2,7 @@
 #ifndef ROTORFRONT_FRONTEND_FRONTEND_H
 #define ROTORFRONT_FRONTEND_FRONTEND_H
 
+#include "frame/input.h"
 #include "frontend/frontend_screen.h"
 
 class cFrontend {
@@ -17,9 +18,9 @@ public:
 
     cFrontendScreen* screens[ScreenCount];
     int currentScreen;
-    bool selectLatch;
-    bool backLatch;
-    int repeatTimer;
+    cPressLatch selectLatch;
+    cPressLatch backLatch;
+    cRepeatTimer repeatTimer;  // the four directions share it
 
 private:
     cFrontend(const cFrontend&) = delete;

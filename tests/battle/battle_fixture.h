@@ -35,6 +35,15 @@ protected:
     cTeam* Team(int index) { return battle->GetTeam(index); }
     cChopper* Chopper(int index) { return battle->GetTeam(index)->chopper; }
     cTeam* UserTeam() { return Team(battle->userTeam); }
+    cMap& Map() { return battle->GetMap(); }
+    cProjectiles& Projectiles() { return battle->GetProjectiles(); }
+    // The live effects of kind T.
+    template <class T>
+    int CountEffects() {
+        int n = 0;
+        for (cRenderable* e : battle->GetEffects().list) n += dynamic_cast<T*>(e) ? 1 : 0;
+        return n;
+    }
 
     // A digest of the positions, velocities, health, cash, frames and counts of everything in the
     // battle: equal digests mean the same battle.

@@ -53,28 +53,14 @@ void cUserChopper::ReadStick(float& dx, float& dy) const {
     if ((IsOnGround() || IsOverPad()) && dy > 0.0f) dy = 0.0f;
 }
 
+// A latch is set even when its action found nothing to do, so stock arriving while the button
+// stays held is not used.
 void cUserChopper::ReadButtons() {
     const cInput* input = cInput::Instance();
-    OnPress(PadBomb, LatchBomb, &cChopper::DropBomb);
-    OnPress(PadRocket, LatchRocket, &cChopper::FireRocket);
+    if (buttonLatches[LatchBomb].Pressed(input->IsButtonDown(PadBomb))) DropBomb();
+    if (buttonLatches[LatchRocket].Pressed(input->IsButtonDown(PadRocket))) FireRocket();
     if (input->IsButtonDown(PadGun)) FireGun();
-    OnPress(PadDrop, LatchDrop, &cChopper::DropPassenger);
+    if (buttonLatches[LatchDrop].Pressed(input->IsButtonDown(PadDrop))) DropPassenger();
     // The turn waits for the button's release.
-    if (input->IsButtonDown(PadTurn)) {
-        buttonLatches[LatchTurn] = true;
-    } else if (buttonLatches[LatchTurn]) {
-        buttonLatches[LatchTurn] = false;
-        TurnAround();
-    }
-}
-
-// The latch is set even when the action found nothing to do, so stock arriving while the button
-// stays held is not used.
-void cUserChopper::OnPress(int button, int latch, void (cChopper::*action)()) {
-    if (!cInput::Instance()->IsButtonDown(button)) {
-        buttonLatches[latch] = false;
-    } else if (!buttonLatches[latch]) {
-        (this->*action)();
-        buttonLatches[latch] = true;
-    }
+    if (buttonLatches[LatchTurn].Released(input->IsButtonDown(PadTurn))) TurnAround();
 }

@@ -3,6 +3,7 @@
 #define ROTORFRONT_BATTLE_FORCES_USER_CHOPPER_H
 
 #include "battle/forces/chopper.h"
+#include "frame/input.h"
 
 class cUserChopper : public cChopper {
 public:
@@ -15,12 +16,10 @@ public:
     void ReadStick(float& dx, float& dy) const;
 
     enum Latch { LatchTurn = 0, LatchBomb, LatchRocket, LatchDrop, LatchCount };
-    bool buttonLatches[LatchCount];
+    cPressLatch buttonLatches[LatchCount];
 
 private:
     void ReadButtons();
-    // Acts once per press of the button.
-    void OnPress(int button, int latch, void (cChopper::*action)());
 };
 
 #endif

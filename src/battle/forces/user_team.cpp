@@ -54,36 +54,23 @@ int cUserTeam::Update(int dt) {
 void cUserTeam::ReadPurchaseButtons() {
     const cInput* input = cInput::Instance();
     for (const cPurchaseButton& p : kPurchases) {
-        if (!input->IsButtonDown(p.button)) {
-            buyLatches[p.latch] = false;
-        } else if (!buyLatches[p.latch]) {
-            (this->*p.buy)();
-            buyLatches[p.latch] = true;
-        }
+        if (buyLatches[p.latch].Pressed(input->IsButtonDown(p.button))) (this->*p.buy)();
     }
 #ifdef ROTORFRONT_DIAG
-    if (!input->IsButtonDown(PadBuyBatch)) {
-        buyLatches[LatchBatch] = false;
-    } else if (!buyLatches[LatchBatch]) {
-        BuyBatch();
-        buyLatches[LatchBatch] = true;
-    }
+    if (buyLatches[LatchBatch].Pressed(input->IsButtonDown(PadBuyBatch))) BuyBatch();
 #endif
-    if (!input->IsButtonDown(PadBuyLife))
-        buyLatches[LatchLife] = false;
-    else if (!buyLatches[LatchLife])
-        BuyLife();
+    if (buyLatches[LatchLife].Pressed(input->IsButtonDown(PadBuyLife))) BuyLife();
 }
 
-// Short of cash the latch stays clear, so the life is bought the moment the cash comes in.
+// Short of cash the press is not used up, so the life is bought the moment the cash comes in.
 void cUserTeam::BuyLife() {
     if (cash < LifePrice) {
         cBattle::Instance()->ShowMessage("NOT ENOUGH MONEY", true, 2000);
+        buyLatches[LatchLife].Rearm();
         return;
     }
     ++lives;
     AddCash(-LifePrice);
-    buyLatches[LatchLife] = true;
 }
 
 #ifdef ROTORFRONT_DIAG

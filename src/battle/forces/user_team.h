@@ -3,6 +3,7 @@
 #define ROTORFRONT_BATTLE_FORCES_USER_TEAM_H
 
 #include "battle/forces/team.h"
+#include "frame/input.h"
 
 class cMap;
 
@@ -32,7 +33,7 @@ public:
     };
 
     int lives;
-    bool buyLatches[LatchCount];
+    cPressLatch buyLatches[LatchCount];
 
 private:
     void ReadPurchaseButtons();

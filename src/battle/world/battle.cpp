@@ -19,10 +19,17 @@ const int kNameMs = 5000;
 const int kOutcomeLockMs = 10000;
 const int kRespawnLockMs = 1000;
 
+// The display's screen is open whenever a battle is drawn; a battle run without it is as wide as
+// the handheld's.
+int DisplayWidth() {
+    SDL_Surface* screen = cDisplay::Instance()->screen;
+    return screen ? screen->w : 320;
+}
+
 }  // namespace
 
 cBattle::cBattle()
-    : active(false), pauseButtonLatch(false), paused(false), userTeam(0), teams{nullptr, nullptr},
+    : active(false), pauseButtonLatch{}, paused(false), userTeam(0), teams{nullptr, nullptr},
       cameraLocked(false), leaveWhenUnlocked(false), lockTime(0), outcomeDecided(false), cameraX(0.0f),
       cameraY(0.0f), messageLabel(0.0f, 0.0f, LayerOverlay), messageTime(0), messageTimed(false) {
     registeredBattle = this;
@@ -41,7 +48,7 @@ cBattle* cBattle::Instance() {
 int cBattle::Start() {
     pauseMenu.Init();
     paused = false;
-    pauseButtonLatch = false;
+    pauseButtonLatch.Rearm();
     outcomeDecided = false;
     cameraLocked = false;
     leaveWhenUnlocked = false;
@@ -60,6 +67,10 @@ int cBattle::Start() {
         teams[0] = new cCPUTeam(0, map);
         teams[1] = new cCPUTeam(1, map);
     }
+    // Where the first frame puts it: a respawn lock on that frame holds it there, not where the
+    // last battle left it.
+    cameraX = FollowUserChopper(DisplayWidth());
+    cameraY = 0.0f;
     messageLabel.frame = 1;
     ShowMessage(map.name.c_str(), true, kNameMs);
     active = true;
@@ -71,14 +82,7 @@ int cBattle::Update(int dt) {
         messageTime -= dt;
         if (messageTime <= 0) HideMessage();
     }
-    if (cInput::Instance()->IsButtonDown(PadPause)) {
-        if (!pauseButtonLatch) {
-            SetPaused(!paused);
-            pauseButtonLatch = true;
-        }
-    } else {
-        pauseButtonLatch = false;
-    }
+    if (pauseButtonLatch.Pressed(cInput::Instance()->IsButtonDown(PadPause))) SetPaused(!paused);
     if (paused) {
         int r = pauseMenu.Update(dt);
         if (r == FlowPlay) {
@@ -188,14 +192,18 @@ void cBattle::SetPaused(bool p) {
 }
 
 float cBattle::GetCameraX(SDL_Surface* screen) {
-    if (cameraLocked) return cameraX;
-    float w = static_cast<float>(screen->w);
+    if (!cameraLocked) cameraX = FollowUserChopper(screen->w);
+    return cameraX;
+}
+
+// The helicopter's left edge in the middle of the view, which stops at 0 and at the right edge.
+float cBattle::FollowUserChopper(int screenWidth) const {
+    float w = static_cast<float>(screenWidth);
     float x = teams[userTeam]->chopper->position.x + w * -0.5f;
     if (x < 0.0f)
         x = 0.0f;
     else if (x + w > static_cast<float>(map.rightEdge))
-        x = static_cast<float>(map.rightEdge - screen->w);
-    cameraX = x;
+        x = static_cast<float>(map.rightEdge - screenWidth);
     return x;
 }
 
@@ -207,9 +215,7 @@ float cBattle::GetCameraY(SDL_Surface*) {
 
 void cBattle::FocusCameraOnEnemyBase(int team) {
     cameraY = 0.0f;
-    SDL_Surface* screen = cDisplay::Instance()->screen;
-    int screenWidth = screen ? screen->w : 320;
-    cameraX = team == 1 ? 0.0f : static_cast<float>(map.rightEdge - screenWidth);
+    cameraX = team == 1 ? 0.0f : static_cast<float>(map.rightEdge - DisplayWidth());
 }
 
 cVector2 cBattle::GetListenerPosition() const {

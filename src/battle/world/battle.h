@@ -9,6 +9,7 @@
 #include "battle/world/map.h"
 #include "battle/world/pause_menu.h"
 #include "battle/world/projectile_list.h"
+#include "frame/input.h"
 #include "frame/label.h"
 #include "frame/vector2.h"
 
@@ -40,7 +41,7 @@ public:
 
     bool active;
     cPauseMenu pauseMenu;
-    bool pauseButtonLatch;
+    cPressLatch pauseButtonLatch;
     bool paused;
     int userTeam;
     cTeam* teams[2];
@@ -63,6 +64,8 @@ private:
 
     // The win or lose sequence, for the user's side.
     void Outcome(bool userWins);
+    // The view's left edge that follows the user side's helicopter.
+    float FollowUserChopper(int screenWidth) const;
 };
 
 #endif

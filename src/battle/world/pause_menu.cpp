@@ -12,7 +12,7 @@ void Play(int group) { cAudioSystem::Instance()->PlayOmniPresent(group, -1); }
 
 }  // namespace
 
-cPauseMenu::cPauseMenu() : items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}}, selection(0), repeatTimer(0) {}
+cPauseMenu::cPauseMenu() : items{{0.0f, 0.0f, LayerOverlay}, {0.0f, 0.0f, LayerOverlay}}, selection(0), repeatTimer{} {}
 
 cPauseMenu::~cPauseMenu() { Hide(); }
 
@@ -26,18 +26,18 @@ void cPauseMenu::Init() {
         CentreX(items[i]);
     }
     SetVisible(false);
-    repeatTimer = 0;
+    repeatTimer.Clear();
     // The selection stays where it was: the cursor remembers the item last chosen.
 }
 
 void cPauseMenu::SetVisible(bool visible) {
-    repeatTimer = 0;
+    repeatTimer.Clear();
     for (cLabel& item : items) item.visible = visible;
     Play(visible ? SoundConfirm : SoundBack);
 }
 
 void cPauseMenu::Hide() {
-    repeatTimer = 0;
+    repeatTimer.Clear();
     for (cLabel& item : items) item.visible = false;
 }
 
@@ -46,16 +46,11 @@ int cPauseMenu::Update(int dt) {
     cInput* input = cInput::Instance();
     // Acts on every update while held, not only on the press.
     if (input->IsButtonDown(PadSelect)) return Select(selection);
-    repeatTimer -= dt;
-    if (repeatTimer > 0) return FlowNone;
-    if (input->IsButtonDown(PadDown)) {
-        MoveDown();
-        repeatTimer = ButtonRepeatMs;
-    }
-    if (input->IsButtonDown(PadUp)) {
-        MoveUp();
-        repeatTimer = ButtonRepeatMs;
-    }
+    // Up and down repeat once the timer has run out; both held, both move.
+    repeatTimer.RunDown(dt);
+    if (!repeatTimer.HasRunOut()) return FlowNone;
+    if (repeatTimer.RestartIfHeld(input->IsButtonDown(PadDown))) MoveDown();
+    if (repeatTimer.RestartIfHeld(input->IsButtonDown(PadUp))) MoveUp();
     return FlowNone;
 }
 

@@ -2,6 +2,7 @@
 #ifndef ROTORFRONT_BATTLE_WORLD_PAUSE_MENU_H
 #define ROTORFRONT_BATTLE_WORLD_PAUSE_MENU_H
 
+#include "frame/input.h"
 #include "frame/label.h"
 
 class cPauseMenu {
@@ -19,7 +20,7 @@ public:
 
     cLabel items[2];
     int selection;
-    int repeatTimer;
+    cRepeatTimer repeatTimer;  // until up and down are read again
 };
 
 #endif

@@ -22,7 +22,6 @@ protected:
         cVector2 c = Centre(*CPU(0)) + offset;
         CPU(1)->SetPosition(c.x - 15.0f, c.y - 11.0f);
     }
-    float Score(int index) { return CPU(0)->priorities[index]->Evaluate(*CPU(0)); }
     void Restock() {
         CPU(0)->ammo = 100;
         CPU(0)->bombs = 10;

@@ -52,6 +52,8 @@ protected:
         StartField(seed, count, objects);
     }
     cCPUChopper* CPU(int team) { return static_cast<cCPUChopper*>(Chopper(team)); }
+    // What side 0's helicopter's behaviour `index` scores now.
+    float Score(int index) { return CPU(0)->priorities[index]->Evaluate(*CPU(0)); }
     // The behaviour runs from now on without decisions, as if it had just won one.
     void Pin(cCPUChopper* chopper, int index) {
         chopper->currentPriority = index;

@@ -11,10 +11,6 @@ namespace {
 
 class cSupportTest : public cCPUChopperTest {
 protected:
-    float Score(int index) { return CPU(0)->priorities[index]->Evaluate(*CPU(0)); }
-    cInfantry* Soldier(int team, float centreX, bool engineer = false) {
-        return Add(team, new cInfantry(0.0f, team, engineer), centreX);
-    }
     void Aboard(cCPUChopper* chopper, cInfantry* soldier) {
         soldier->SetCarried(true);
         chopper->passengers.push_back(soldier);

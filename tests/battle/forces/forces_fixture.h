@@ -9,7 +9,8 @@
 #include "battle/battle_fixture.h"
 #include "battle/forces/unit.h"
 #include "battle/world/landing_pad.h"
-#include "frame/input.h"
+#include "battle/forces/infantry.h"
+#include "support/test_helpers.h"
 
 class cForcesTest : public cBattleTest {
 protected:
@@ -29,9 +30,10 @@ protected:
         Team(team)->units.push_back(unit);
         return unit;
     }
-    // The button word as the next update reads it, without going through SDL's events.
-    static void Hold(int button) { cInput::Instance()->SetButton(button); }
-    static void Let(int button) { cInput::Instance()->ClearButton(button); }
+    // A soldier of `team` in his side's list, standing with his centre at centreX.
+    cInfantry* Soldier(int team, float centreX, bool engineer = false) {
+        return Add(team, new cInfantry(0.0f, team, engineer), centreX);
+    }
 
     // Set before StartField: the demonstration, and the side the battle calls the user's.
     bool demo = false;

@@ -16,9 +16,6 @@ namespace {
 
 class cInfantryTest : public cForcesTest {
 protected:
-    cInfantry* Soldier(int team, float centreX, bool engineer = false) {
-        return Add(team, new cInfantry(0.0f, team, engineer), centreX);
-    }
     // Dropped by the side's helicopter hovering with its top at y above x.
     cInfantry* Dropped(int team, float x, float y) {
         cInfantry* s = Soldier(team, 500.0f);
@@ -28,12 +25,6 @@ protected:
         Hover(chopper, x, y);
         chopper->DropPassenger();
         return s;
-    }
-    template <class T>
-    int CountEffects() {
-        int n = 0;
-        for (cRenderable* e : battle->GetEffects().list) n += dynamic_cast<T*>(e) ? 1 : 0;
-        return n;
     }
     size_t Bullets() { return battle->GetProjectiles().list.size(); }
 };

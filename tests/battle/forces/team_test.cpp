@@ -8,15 +8,7 @@
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"
-
-namespace {
-
-struct cCountingListener : cDestructionListener {
-    int calls = 0;
-    void OnDestroyed() override { ++calls; }
-};
-
-}  // namespace
+#include "support/test_helpers.h"
 
 TEST_F(cForcesTest, IncomeIsPaidOnceMoreThan5000MsHavePassed) {
     StartField();

@@ -29,7 +29,6 @@ protected:
         return c;
     }
     float MidY(const cRenderable& r) { return r.position.y + 0.5f * static_cast<float>(r.GetHeight()); }
-    cProjectiles& Projectiles() { return battle->GetProjectiles(); }
 
     cBunker* bunker = nullptr;
     cBalloon* balloon = nullptr;

@@ -232,3 +232,31 @@ TEST_F(cBattleControlTest, QuittingDuringTheOutcomeLockDoesNotCarryIntoTheNextBa
     Step();
     EXPECT_EQ(battle->pauseMenu.items[1].frame, 1);
 }
+
+// An enemy super bunker over the user's pad takes the helicopter on the battle's first frame: the
+// respawn lock then holds the camera over the pad, where that frame would have put it, and not
+// where the battle before left it.
+TEST_F(cBattleControlTest, ALossOnTheFirstFrameHoldsTheCameraOverThePad) {
+    struct Case {
+        int userTeam;
+        const char* bunker;
+        float camera;  // of a helicopter on its pad on the 1600 px field
+    };
+    const Case cases[] = {{0, "SUPERBUNKER 100 1 0\n", 0.0f}, {1, "SUPERBUNKER 1500 0 0\n", 1280.0f}};
+    for (const Case& c : cases) {
+        cSettings::Instance()->userTeam = c.userTeam;
+        StartBattle(0);
+        ScriptTeams();
+        User()->chopper->SetPosition(700.0f, 100.0f);
+        Step();
+        ASSERT_FLOAT_EQ(Camera(), 540.0f);
+        battle->End();
+
+        WriteMap(9, std::string("FIELD\n0\n1600\n0\n1\n") + c.bunker);
+        StartBattle(9);
+        Step();
+        ASSERT_TRUE(battle->cameraLocked) << c.userTeam;
+        EXPECT_FLOAT_EQ(Camera(), c.camera) << c.userTeam;
+        battle->End();
+    }
+}

@@ -14,7 +14,6 @@
 
 class cGroundWarTest : public cForcesTest {
 protected:
-    cMap& Map() { return battle->GetMap(); }
     // A field holding one record per line of `records`.
     void StartWith(const std::string& records, unsigned seed = 1) {
         int count = 0;
@@ -36,13 +35,8 @@ protected:
         for (cMapObject* o : Map().objects) n += dynamic_cast<T*>(o) ? 1 : 0;
         return n;
     }
-    template <class T>
-    int CountEffects() {
-        int n = 0;
-        for (cRenderable* e : battle->GetEffects().list) n += dynamic_cast<T*>(e) ? 1 : 0;
-        return n;
-    }
-    // A soldier of `team` on the ground with his left edge at x, in his side's list.
+    // A soldier of `team` on the ground with his left edge at x (not his centre, as the forces
+    // tests place him), in his side's list.
     cInfantry* Soldier(int team, float x, bool engineer = false) {
         cInfantry* s = new cInfantry(x, team, engineer);
         s->SetPosition(x, s->position.y);

@@ -77,7 +77,6 @@ std::string Describe(const std::vector<cRecord>& v) {
 
 class cMapFileTest : public cBattleTest {
 protected:
-    cMap& Map() { return battle->GetMap(); }
     void CheckGeneratedMaps(bool withBalloons) {
         for (int i = 0; i < 5; ++i) {
             char path[100];

@@ -9,7 +9,6 @@ namespace {
 
 class cMapObjectTest : public cBattleTest {
 protected:
-    cMap& Map() { return battle->GetMap(); }
 };
 
 // The damage model of a balloon-like object (removed when destroyed) or a bunker-like one (a wreck).

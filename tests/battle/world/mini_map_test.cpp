@@ -18,7 +18,6 @@ protected:
         WriteMap(9, "FIELD\n0\n3200\n0\n0\n");  // a tenth of a column per world pixel
         StartBattle(9);
     }
-    cMap& Map() { return battle->GetMap(); }
     // Rows 0..9 of the screen after the minimap alone has drawn onto white.
     void Draw() {
         SDL_FillRect(screen, nullptr, MapRgb(255, 255, 255));

@@ -5,6 +5,7 @@
 #include "frame/flow_code.h"
 #include "frame/input.h"
 #include "support/sdl_fixture.h"
+#include "support/test_helpers.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ protected:
         cInput::Instance()->buttons = 0;
         cSdlTest::TearDown();
     }
-    void Hold(int button) { cInput::Instance()->SetButton(button); }
     // The selection after each of `count` updates of dt.
     std::vector<int> Selections(int count, int dt) {
         std::vector<int> out;
@@ -74,7 +74,7 @@ TEST_F(cPauseMenuTest, SelectActsOnEveryUpdateWhileHeld) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(menu->Update(20), FlowPlay) << i;
     menu->selection = 1;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(menu->Update(20), FlowQuit) << i;
-    cInput::Instance()->ClearButton(PadSelect);
+    Let(PadSelect);
     EXPECT_EQ(menu->Update(20), FlowNone);
 }
 
@@ -93,7 +93,7 @@ TEST_F(cPauseMenuTest, TheHighlightFollowsTheSelectionOnTheNextUpdate) {
     menu->Update(20);
     EXPECT_EQ(menu->selection, 1);
     EXPECT_EQ(menu->items[0].frame, 1);  // refreshed at the start of an update
-    cInput::Instance()->ClearButton(PadDown);
+    Let(PadDown);
     menu->Update(20);
     EXPECT_EQ(menu->items[0].frame, 0);
     EXPECT_EQ(menu->items[1].frame, 1);

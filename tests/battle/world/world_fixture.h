@@ -91,7 +91,6 @@ protected:
         return sources.back().get();
     }
 
-    cProjectiles& Projectiles() { return battle->GetProjectiles(); }
     cEffects& Effects() { return battle->GetEffects(); }
 
     cImageGroup solid;
