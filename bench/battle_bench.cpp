@@ -138,7 +138,11 @@ cScenarioFigures Measure(cApp& app, cScenarioRunner& runner, const cScenario& s,
     cScenarioFigures f;
     f.name = s.name;
     f.audio = audio;
-    runner.Begin(s);
+    f.mixer = s.kind == ScenarioMixer;
+    if (!runner.Begin(s)) {
+        std::fprintf(stderr, "battle_bench: %s cannot be played: the audio system did not open\n", s.name.c_str());
+        return f;
+    }
     f.peakOfScenario = probes::ResetPeakMemory();
     SDL_Rect all = {0, 0, static_cast<Uint16>(app.screen->w), static_cast<Uint16>(app.screen->h)};
     for (int i = 0; i < s.warmup; ++i) {
@@ -162,6 +166,11 @@ cScenarioFigures Measure(cApp& app, cScenarioRunner& runner, const cScenario& s,
             rs = probes::NowNs();
             SDL_FillRect(app.screen, &all, 0);
             cPlatform::Instance()->Flip(app.screen);
+            re = probes::NowNs();
+        } else if (s.kind == ScenarioMixer) {
+            // All of the pass is the mixer's: it shows as the render.
+            rs = probes::NowNs();
+            runner.Pass(kPattern[i % 3]);
             re = probes::NowNs();
         } else {
             going = runner.Pass(kPattern[i % 3]);
@@ -231,6 +240,9 @@ int main(int argc, char** argv) {
         double floorRender = 0;
         for (const cScenario& s : scenarios) {
             if (!Selected(o, s.name)) continue;
+            // The mixer's scenarios bring a device of their own, which the open device would be in
+            // the way of.
+            if (open && s.kind == ScenarioMixer) continue;
             cScenarioFigures f = Measure(app, runner, s, open ? "open" : "closed");
             if (s.kind == ScenarioFloor) floorRender = SpreadOf(f.renderUs).median;
             PrintRow(stdout, f, floorRender);
@@ -241,6 +253,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\nAllocation sites in the measured passes%s:\n", o.allSites ? "" : " other than creating objects");
     for (const cScenarioFigures& f : all) PrintSites(stdout, f, o.allSites);
+    PrintMixerAllocations(stdout, all);
     std::printf("(r/flr: median render over the bare clear and flip's; peak u/p/e: live units, projectiles,\n"
                 " effects; allocs oth: per pass, outside creating objects; * peak RSS of the whole run)\n");
     app.EndLoop();

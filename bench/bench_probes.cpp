@@ -62,11 +62,11 @@ void Mark(const char* phase) {
 
 bool Counting() { return counting && pthread_equal(pthread_self(), countingThread); }
 
-// SDL_mixer drops a channel's effects whenever its sound ends or is halted, so the game's
-// setting of a sound's position right after starting it builds the position effect anew on the
-// heap, inside the library, where the caller's address names no game function. Those blocks
-// belong to starting the sound; any other setting that allocates is told apart. The two markers
-// stand in for the caller as the sites' addresses.
+// SDL_mixer drops a channel's effects whenever its sound ends or is halted, so the game puts its
+// position effect on each sound it starts (or, on a device of another format, has the library
+// build its own anew), on the heap, inside the library, where the caller's address names no game
+// function. Those blocks belong to starting the sound; any other setting that allocates is told
+// apart. The two markers stand in for the caller as the sites' addresses.
 int startingChannel = -1;  // started by Mix_PlayChannelTimed, its position not yet set
 void* mixerEffectSite = nullptr;
 __attribute__((noinline, noipa)) void MixerEffectOfStartingSound() { asm volatile(""); }
@@ -212,6 +212,16 @@ int __wrap_Mix_SetDistance(int channel, Uint8 distance) {
     int r = __real_Mix_SetDistance(channel, distance);
     mixerEffectSite = nullptr;
     if (channel == startingChannel) startingChannel = -1;
+    return r;
+}
+
+// The game puts its own position effect on every sound it starts: SDL_mixer's list entry for it
+// belongs to starting the sound.
+int __real_Mix_RegisterEffect(int channel, Mix_EffectFunc_t f, Mix_EffectDone_t d, void* arg);
+int __wrap_Mix_RegisterEffect(int channel, Mix_EffectFunc_t f, Mix_EffectDone_t d, void* arg) {
+    if (Counting()) mixerEffectSite = SiteOf(MixerEffectOfStartingSound);
+    int r = __real_Mix_RegisterEffect(channel, f, d, arg);
+    mixerEffectSite = nullptr;
     return r;
 }
 

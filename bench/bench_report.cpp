@@ -71,3 +71,13 @@ void PrintSites(FILE* out, const cScenarioFigures& f, bool all) {
                      static_cast<long long>(s.count), s.creation ? "creating objects:" : "elsewhere:", where.c_str());
     }
 }
+
+void PrintMixerAllocations(FILE* out, const std::vector<cScenarioFigures>& all) {
+    bool first = true;
+    for (const cScenarioFigures& f : all) {
+        if (!f.mixer || f.allocations.empty()) continue;
+        if (first) std::fprintf(out, "\nAllocations in the mixer's callback (the audio thread in the game):\n");
+        first = false;
+        std::fprintf(out, "  %-15s %8.0f a second\n", f.name.c_str(), 60.0 * Mean(f.allocations));
+    }
+}

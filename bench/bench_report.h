@@ -26,6 +26,7 @@ struct cScenarioFigures {
     long peakKb = -1;
     bool peakOfScenario = false;  // false: the kernel could not reset the peak, it is the process's
     std::vector<cAllocationSite> sites;
+    bool mixer = false;  // a pass is 1/60 s of the mixer's callback
 };
 
 void PrintHeader(FILE* out);
@@ -33,5 +34,7 @@ void PrintHeader(FILE* out);
 void PrintRow(FILE* out, const cScenarioFigures& f, double floorRender);
 // The call sites of the allocations that are not part of creating an object; all with `all`.
 void PrintSites(FILE* out, const cScenarioFigures& f, bool all);
+// The mixer's scenarios' allocations in its callback, which runs on the audio thread in the game.
+void PrintMixerAllocations(FILE* out, const std::vector<cScenarioFigures>& all);
 
 #endif

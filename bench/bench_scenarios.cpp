@@ -54,6 +54,12 @@ std::vector<cScenario> DefaultScenarios(int warmup, int frames) {
         list.push_back({name, ScenarioStress, BenchFieldMap, scale, scale, w(300), f(1200)});
     }
     list.push_back({"cluster", ScenarioCluster, BenchFieldMap, 1, 1, w(300), f(1200)});
+    for (int effects : {0, 1, 4, 8}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "mixer%d", effects);
+        list.push_back({name, ScenarioMixer, 0, 1, 1, w(60), f(600), effects, true});
+    }
+    list.push_back({"mixer8-flat", ScenarioMixer, 0, 1, 1, w(60), f(600), 8, false});
     return list;
 }
 
@@ -71,12 +77,13 @@ cScenarioRunner::cScenarioRunner(cApp& app_) : app(app_) {}
 cScenarioRunner::~cScenarioRunner() { delete burst; }
 
 // As the main loop starts and leaves a battle: the menus' screens go while it runs.
-void cScenarioRunner::Begin(const cScenario& s) {
+bool cScenarioRunner::Begin(const cScenario& s) {
     scenario = s;
     seed = 12345;
     placed = 0;
+    if (s.kind == ScenarioMixer) return mixer.Begin(s.effects, s.positioned);
     inBattle = s.kind != ScenarioFloor && s.kind != ScenarioMenu;
-    if (!inBattle) return;
+    if (!inBattle) return true;
     if (s.kind == ScenarioStress && !burst) {
         burst = new cRenderable(LayerOverlay, ImageShrapnel, 0.0f, 0.0f, 0);
         burst->visible = false;
@@ -92,9 +99,11 @@ void cScenarioRunner::Begin(const cScenario& s) {
     std::srand(1);
     app.battle.Start();
     app.inBattle = 1;
+    return true;
 }
 
 void cScenarioRunner::End() {
+    if (scenario.kind == ScenarioMixer) mixer.End();
     if (!inBattle) return;
     if (app.inBattle) app.battle.End();
     app.inBattle = 0;
@@ -103,6 +112,10 @@ void cScenarioRunner::End() {
 }
 
 bool cScenarioRunner::Pass(int dt) {
+    if (scenario.kind == ScenarioMixer) {
+        mixer.Pass();
+        return true;
+    }
     app.Pass(dt);
     return !inBattle || app.inBattle;
 }
@@ -118,7 +131,10 @@ void cScenarioRunner::HoldCamera(float x) {
 
 void cScenarioRunner::BeforePass(int frame) {
     const cScenario& s = scenario;
-    if (s.kind == ScenarioPan) {
+    if (s.kind == ScenarioMixer) {
+        const int pattern[3] = {16, 17, 17};
+        mixer.BeforePass(pattern[frame % 3]);
+    } else if (s.kind == ScenarioPan) {
         float across = static_cast<float>(kFieldWidth) - kScreen;
         int measured = frame - s.warmup;
         HoldCamera(measured <= 0 ? 0.0f : across * static_cast<float>(measured) / static_cast<float>(s.frames - 1));
@@ -230,5 +246,6 @@ int cScenarioRunner::Projectiles() const {
 }
 
 int cScenarioRunner::Effects() const {
+    if (scenario.kind == ScenarioMixer) return mixer.Playing();
     return inBattle && app.inBattle ? static_cast<int>(app.battle.GetEffects().list.size()) : 0;
 }

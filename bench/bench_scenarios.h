@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_mixer.h"
+
 class cApp;
 class cRenderable;
 class cTeam;
@@ -19,6 +21,7 @@ enum ScenarioKind {
     ScenarioDemo,       // a demonstration battle on one of the game's maps
     ScenarioStress,     // hundreds of units, projectiles (shrapnel on its wide setting) and effects
     ScenarioCluster,    // both sides' full 50 units heaped on one spot
+    ScenarioMixer,      // the mixer's callback alone, over a held device (bench_mixer.h)
 };
 
 struct cScenario {
@@ -29,6 +32,8 @@ struct cScenario {
     int spread;   // the stress's band of objects, in screen widths around the camera
     int warmup;   // passes before the measured ones
     int frames;   // measured passes
+    int effects = 0;          // the mixer's effects playing
+    bool positioned = true;   // ... each with the game's position effect
 };
 
 // The scenarios in the order they run; `frames` and `warmup` of 0 keep each one's defaults.
@@ -44,7 +49,8 @@ public:
     explicit cScenarioRunner(cApp& app);
     ~cScenarioRunner();
 
-    void Begin(const cScenario& s);
+    // False when the scenario cannot be played here (the mixer's, without its sounds).
+    bool Begin(const cScenario& s);
     // The benchmark's work before pass `frame` (0 is the first warm-up pass).
     void BeforePass(int frame);
     // The main loop's pass; false when the battle left.
@@ -70,6 +76,7 @@ private:
     uint32_t seed = 12345;
     int placed = 0;  // units the benchmark placed, which picks the next one's kind
     cRenderable* burst = nullptr;  // where the stress's shrapnel bursts, in the sky; never drawn
+    cMixerScenario mixer;
 };
 
 #endif

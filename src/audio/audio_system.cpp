@@ -62,6 +62,9 @@ int cAudioSystem::Open() {
         return 1;
     }
     Mix_AllocateChannels(ChannelCount);
+    Uint16 format = 0;
+    int outputs = 0;
+    ownEffect = Mix_QuerySpec(nullptr, &format, &outputs) != 0 && format == AUDIO_S16LSB && outputs == 2;
     if (LoadSamples() != 0) return 1;
     Mix_HookMusicFinished(AudioMusicFinishedHook);
     Mix_ChannelFinished(AudioChannelFinishedHook);
@@ -135,54 +138,88 @@ int cAudioSystem::Play(cAudioEvent* event, int group, int variant) {
     event->chunk = variant < 0 ? samples.GetRandom() : samples.Get(variant);
     // A slot whose sound never started would get no finished report and stay busy until the
     // end of the battle, so it is given back at once.
-    if (!event->chunk || Mix_PlayChannelTimed(channel, event->chunk, 0, -1) < 0) {
+    if (!event->chunk || !StartSound(channel, *event)) {
         delete event;
         return -1;
     }
     channelEvents[channel] = event;
-    channelPans[channel] = cChannelPan();
     UpdateChannel(channel);
     return channel;
+}
+
+// The sound, its levels and the effect that applies them, all under one hold of the audio lock,
+// so that the mixer plays no buffer of it at the channel's previous levels. SDL_mixer drops a
+// channel's effects whenever its sound ends, so each new sound is given the effect again.
+bool cAudioSystem::StartSound(int channel, const cAudioEvent& event) {
+    cChannelLevels& levels = channelLevels[channel];
+    if (!ownEffect) {
+        levels.Forget();
+        return Mix_PlayChannelTimed(channel, event.chunk, 0, -1) >= 0;
+    }
+    int left, right, distance;
+    LevelsFor(event, left, right, distance);
+    SDL_LockAudio();
+    levels.Set(left, right, distance);
+    bool started = Mix_PlayChannelTimed(channel, event.chunk, 0, -1) >= 0;
+    if (started && !levels.registered)
+        levels.registered = Mix_RegisterEffect(channel, ApplyChannelLevels, ChannelLevelsRemoved, &levels) != 0;
+    if (!started) levels.Forget();
+    SDL_UnlockAudio();
+    return started;
+}
+
+void cAudioSystem::LevelsFor(const cAudioEvent& event, int& left, int& right, int& distance) const {
+    cVector2 listener(0.0f, 0.0f);
+    cBattle* battle = cBattle::Instance();
+    if (battle->active) listener = battle->GetListenerPosition();
+    left = static_cast<Uint8>(event.GetLeftVolume(listener));
+    right = static_cast<Uint8>(event.GetRightVolume(listener));
+    distance = static_cast<Uint8>(event.GetDistance(listener));
 }
 
 void cAudioSystem::UpdateChannel(int channel) {
     const cAudioEvent* event = channelEvents[channel];
     if (!event) return;
-    cVector2 listener(0.0f, 0.0f);
-    cBattle* battle = cBattle::Instance();
-    if (battle->active) listener = battle->GetListenerPosition();
-    cChannelPan pan;
-    pan.left = static_cast<Uint8>(event->GetLeftVolume(listener));
-    pan.right = static_cast<Uint8>(event->GetRightVolume(listener));
-    pan.distance = static_cast<Uint8>(event->GetDistance(listener));
-    cChannelPan& last = channelPans[channel];
-    if (pan.left == last.left && pan.right == last.right && pan.distance == last.distance) return;
-    if (SetPositionWhilePlaying(channel, pan)) last = pan;
+    int left, right, distance;
+    LevelsFor(*event, left, right, distance);
+    cChannelLevels& levels = channelLevels[channel];
+    if (levels.Holds(left, right, distance)) return;
+    if (ownEffect) {
+        SDL_LockAudio();
+        levels.Set(left, right, distance);
+        SDL_UnlockAudio();
+    } else if (SetPositionWhilePlaying(channel, left, right, distance)) {
+        levels.Set(left, right, distance);
+    }
 }
 
 // The mixer drops a channel's effects the moment its sound ends, on its own thread; setting them
 // again on the ended sound (its report waits for the next update) would only build a new effect
 // on the heap.
-bool cAudioSystem::SetPositionWhilePlaying(int channel, const cChannelPan& pan) {
+bool cAudioSystem::SetPositionWhilePlaying(int channel, int left, int right, int distance) {
     SDL_LockAudio();
     bool playing = Mix_Playing(channel) != 0;
     if (playing) {
-        Mix_SetPanning(channel, static_cast<Uint8>(pan.left), static_cast<Uint8>(pan.right));
-        Mix_SetDistance(channel, static_cast<Uint8>(pan.distance));
+        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        Mix_SetDistance(channel, static_cast<Uint8>(distance));
     }
     SDL_UnlockAudio();
     return playing;
 }
 
 void cAudioSystem::StopChannel(int channel) {
-    // 255, 255 and distance 0 take the position effects off the channel; a sound that ended by
-    // itself has lost them already.
-    cChannelPan centred;
-    centred.left = centred.right = 255;
-    centred.distance = 0;
-    SetPositionWhilePlaying(channel, centred);
+    // The position effect comes off first: with SDL_mixer's own, 255, 255 and distance 0 take it
+    // off; a sound that ended by itself has lost it already.
+    cChannelLevels& levels = channelLevels[channel];
+    if (ownEffect) {
+        SDL_LockAudio();
+        if (levels.registered) Mix_UnregisterEffect(channel, ApplyChannelLevels);
+        SDL_UnlockAudio();
+    } else {
+        SetPositionWhilePlaying(channel, 255, 255, 0);
+    }
     Mix_HaltChannel(channel);
-    channelPans[channel] = cChannelPan();
+    levels.Forget();
     delete channelEvents[channel];
     channelEvents[channel] = nullptr;
     // The halt reported this channel as finished; left queued, that report would stop the next

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio_event.h"
+#include "audio/channel_levels.h"
 #include "audio/sample_group.h"
 #include "frame/label.h"
 
@@ -46,6 +47,8 @@ public:
     void UpdateChannel(int channel);
     int LoadSamples();
     void PlayNextSong();
+    // The levels the channel's sound now plays at (-1 each while no sound is started there).
+    const cChannelLevels& ChannelLevels(int channel) const { return channelLevels[channel]; }
 
     cSampleGroup sampleGroups[SoundGroupCount];
     cAudioEvent* channelEvents[ChannelCount];
@@ -59,20 +62,21 @@ public:
     int songLabelTime;
 
 private:
-    // What a channel's position effect was last set to; -1 while it must be set afresh.
-    struct cChannelPan {
-        int left = -1, right = -1, distance = -1;
-    };
-
     cAudioSystem();
     // Takes the event; -1 (and the event deleted) when no sound could be started.
     int Play(cAudioEvent* event, int group, int variant);
+    bool StartSound(int channel, const cAudioEvent& event);
+    void LevelsFor(const cAudioEvent& event, int& left, int& right, int& distance) const;
     void UpdateSongLabel(int dt);
     void FreeMusic();
-    // Sets the channel's position effect if its sound still plays; answers whether it did.
-    bool SetPositionWhilePlaying(int channel, const cChannelPan& pan);
+    // SDL_mixer's own position effect, for a device that does not take the game's format: sets it
+    // if the channel's sound still plays, and answers whether it did.
+    bool SetPositionWhilePlaying(int channel, int left, int right, int distance);
 
-    cChannelPan channelPans[ChannelCount];
+    cChannelLevels channelLevels[ChannelCount];
+    // The game's integer effect works on the format it asks the device for (stereo, signed 16-bit
+    // little-endian); any other leaves positioning to SDL_mixer, as before.
+    bool ownEffect = false;
 };
 
 void AudioChannelFinishedHook(int channel);

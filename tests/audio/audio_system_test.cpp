@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "audio_fixture.h"
+#include "support/held_audio_device.h"
 
 using AudioSystemTest = cAudioTest;
 
@@ -144,4 +145,23 @@ TEST_F(AudioSystemTest, StopAllChannelsFreesEveryEffectAndLeavesTheMusicPlaying)
     audio->Update(16);
     EXPECT_EQ(QueuedChannels(), 0u);
     EXPECT_EQ(BusyChannels(), 0);
+}
+
+// The game's integer effect is made for the format it asks the device for; a device that gives
+// another (here mono) keeps SDL_mixer's own position effect, at the same levels.
+TEST_F(AudioSystemTest, ADeviceOfAnotherFormatKeepsTheMixersOwnPositionEffect) {
+    for (int outputs : {2, 1}) {
+        SCOPED_TRACE(outputs);
+        HoldAudioDevice(true, AUDIO_S16LSB, outputs);
+        ASSERT_EQ(audio->Open(), 0);
+        int channel = audio->PlayStationary(SoundExplosion, cVector2(200.0f, 0.0f), -1);
+        ASSERT_GE(channel, 0);
+        const cChannelLevels& levels = audio->ChannelLevels(channel);
+        EXPECT_EQ(levels.left, 115);
+        EXPECT_EQ(levels.right, 139);
+        EXPECT_EQ(levels.distance, 107);
+        EXPECT_EQ(levels.registered, outputs == 2);
+        audio->Close();
+        HoldAudioDevice(false);
+    }
 }

@@ -52,3 +52,34 @@ TEST_F(AudioProjectileSoundTest, GunsRocketsAndExplosionsSoundWhenTheyShouldAndT
     EXPECT_EQ(Playing(SoundExplosion), 2);
     EXPECT_EQ(Playing(SoundRocket), 2);
 }
+
+// The levels a channel plays at follow the user's helicopter while the sound plays; the sound
+// itself stays where it started.
+TEST_F(AudioProjectileSoundTest, AChannelsLevelsFollowTheListener) {
+    Chopper(battle->userTeam)->SetPosition(kClearX, 100.0f);
+    int channel = audio->PlayStationary(SoundExplosion, cVector2(kClearX + 200.0f, 100.0f), -1);
+    ASSERT_GE(channel, 0);
+    struct Step {
+        float listenerX;
+        int left, right, distance;
+    };
+    const Step steps[] = {
+        {kClearX, 115, 139, 107},          // 200 px to its right
+        {kClearX + 300.0f, 134, 120, 0},   // 100 px to its left
+        {kClearX + 200.0f, 127, 127, 0},   // on it
+        {kClearX + 2200.0f, 254, 0, 252},  // 2000 px to its left
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.listenerX - kClearX);
+        Chopper(battle->userTeam)->SetPosition(s.listenerX, 100.0f);
+        audio->Update(16);
+        const cChannelLevels& levels = audio->ChannelLevels(channel);
+        EXPECT_EQ(levels.left, s.left);
+        EXPECT_EQ(levels.right, s.right);
+        EXPECT_EQ(levels.distance, s.distance);
+        EXPECT_TRUE(levels.registered);
+    }
+    audio->StopChannel(channel);
+    EXPECT_EQ(audio->ChannelLevels(channel).left, -1);
+    EXPECT_FALSE(audio->ChannelLevels(channel).registered);
+}
