@@ -66,8 +66,7 @@ mkdir -p "$log"
 # The same configuration as the test command, so that neither rebuilds the other's work.
 configure() {  # folder, extra cmake arguments...
   local dir="$1"; shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON \
-        -DROTORFRONT_BENCH=ON "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs" --target battle_runner data >/dev/null
 }
 echo "== building the battle runner (plain, ASan+UBSan, TSan)"

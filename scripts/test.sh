@@ -42,7 +42,7 @@ behind armel-sysroot bash "$root/scripts/cross-armel.sh" --sysroot
 sysroot=$!
 
 echo "== plain build"
-build "$root/build" -DROTORFRONT_BENCH=ON
+build "$root/build"
 cmake --build "$root/build" -j"$jobs"
 
 echo "== end-to-end runs (behind the next build)"
@@ -51,7 +51,7 @@ behind e2e ctest --test-dir "$root/build" -j4 --output-on-failure -L e2e
 e2e=$!
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-build "$root/build-asan" -DROTORFRONT_SANITIZE=address -DROTORFRONT_BENCH=ON
+build "$root/build-asan" -DROTORFRONT_SANITIZE=address
 nice -n 10 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag \
   rotorfront_seam_tests assetgen_tests battle_runner data
 
@@ -74,7 +74,7 @@ finish armel-sysroot "$sysroot"
 ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
 echo "== ThreadSanitizer build (audio)"
-build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread -DROTORFRONT_BENCH=ON
+build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
 cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runner data
 # Every test that opens the mixer is in a suite named Audio... (a parameterised one after its
 # instantiation's "Name/"); tests/support/mixer_guard.cpp fails any other that tries.
