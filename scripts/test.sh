@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
 # X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, the armel cross-build (its
 # battle runner checked against the plain build's under qemu-arm), the ThreadSanitizer build of
-# the audio tests, the short soak runs of the battle runner in all three native builds, and a
+# the mixer's tests, the short soak runs of the battle runner in all three native builds, and a
 # short run of every fuzzing harness.
 #
 # Work that mostly waits goes on beside work that computes: the armel sysroot is fetched while
@@ -53,7 +53,7 @@ e2e=$!
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 build "$root/build-asan" -DROTORFRONT_SANITIZE=address
 nice -n 10 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag \
-  rotorfront_seam_tests assetgen_tests battle_runner data
+  rotorfront_mixer_tests rotorfront_mixer_tests_diag rotorfront_seam_tests assetgen_tests battle_runner data
 
 echo "== end-to-end runs"
 finish e2e "$e2e"
@@ -73,12 +73,12 @@ finish armel-sysroot "$sysroot"
 # The short form: no armel data folder (its generator would run for minutes under qemu-arm).
 ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
-echo "== ThreadSanitizer build (audio)"
+echo "== ThreadSanitizer build (the mixer's tests)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
-cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runner data
-# Every test that opens the mixer is in a suite named Audio... (a parameterised one after its
-# instantiation's "Name/"); tests/support/mixer_guard.cpp fails any other that tries.
-(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.([A-Za-z]+/)?Audio')
+cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_mixer_tests battle_runner data
+# Every test that opens the mixer is in that binary (tests/audio/); tests/support/mixer_guard.cpp
+# fails any other that tries.
+(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -L mixer)
 
 # The fuzzers' build and runs beside the soak runs, which keep only a few cores busy.
 behind fuzz bash "$root/scripts/fuzz.sh" -j "$jobs"
