@@ -1,4 +1,4 @@
-# The battle benchmark, once per game variant (see the README's "The battle benchmark"). It
+# The battle benchmark, once per game variant (see bench/README.md, "The battle benchmark"). It
 # replaces malloc and operator new to count allocations, and wraps SDL's blit and fill, the
 # display's render and the mixer's sound start and positioning, to count them, split each pass into
 # update and render and tell the position effects that starting a sound builds. It holds the audio

@@ -1,7 +1,7 @@
 // The battle benchmark: the menus, a camera pan, a demonstration battle on every map, stress
 // battles and clustered units, each from fixed seeds and the handheld's 16, 17, 17 ms frames,
 // measured through the game's own main-loop pass, with the audio device closed and then open.
-// See the README's "The battle benchmark".
+// See bench/README.md, "The battle benchmark".
 //
 //   build/bench/battle_bench [--scenario NAME[,NAME...]] [--audio closed|open|both]
 //                            [--warmup N] [--frames N] [--callgrind window|frames] [--marks]

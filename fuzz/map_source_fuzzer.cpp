@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     cMapSource source;
     Diagnostic diag;
-    if (!ParseMapSource(text, file, source, diag)) {
+    if (!ParseMapSource(file, text, source, diag)) {
         CheckRefusal(diag, file, text);
         return 0;
     }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     cScore score;
     Diagnostic diag;
-    if (!ParseScore(text, file, score, diag)) {
+    if (!ParseScore(file, text, score, diag)) {
         CheckRefusal(diag, file, text);
         return 0;
     }

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     cSoundRecipe recipe;
     Diagnostic diag;
-    if (!ParseSoundRecipe(text, file, recipe, diag)) {
+    if (!ParseSoundRecipe(file, text, recipe, diag)) {
         CheckRefusal(diag, file, text);
         return 0;
     }

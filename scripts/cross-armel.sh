@@ -90,7 +90,7 @@ build_armel() {  # [data]
   echo "== armel build ($target)"
   cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armel-toolchain.cmake" \
         -DROTORFRONT_ARMEL_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DROTORFRONT_WERROR=ON -DROTORFRONT_TESTS=OFF -DROTORFRONT_BENCH=ON \
+        -DROTORFRONT_WERROR=ON -DROTORFRONT_TESTS=OFF \
         -DROTORFRONT_TARGET="$target" >/dev/null
   cmake --build "$out" -j"$jobs" --target game game_diag battle_runner "$@"
 }
@@ -99,8 +99,7 @@ build_armel() {  # [data]
 native_runner() {
   if [ ! -f "$native/CMakeCache.txt" ]; then
     echo "== native build ($native)"
-    cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON \
-          -DROTORFRONT_BENCH=ON >/dev/null
+    cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON >/dev/null
   fi
   cmake --build "$native" -j"$jobs" --target battle_runner data >/dev/null
 }

@@ -9,11 +9,16 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
+# The shipped maps, counted as bench/CMakeLists.txt counts them for the demonstration tests: the
+# build generates one map, numbered from 0, for each source under assets/maps/.
+sources=("$root"/assets/maps/map*.txt)
+all_maps="$(seq -s ' ' 0 $((${#sources[@]} - 1)))"
+
 usage() {
   cat <<EOF
 usage: bash scripts/soak.sh [--short] [--maps "0 1 ..."] [--minutes M] [--audio-minutes M] [--jobs N]
   --short            map 0 only and a 2-minute audio battle (for the test command)
-  --maps LIST        the maps of the demonstrations (default 0 1 2 3 4)
+  --maps LIST        the maps of the demonstrations (default every shipped map: $all_maps)
   --minutes M        game time of each demonstration (default 60)
   --audio-minutes M  game time of the ThreadSanitizer battle with audio (default 20, short 2)
   --jobs N           build jobs (default: every core)
@@ -21,10 +26,10 @@ Logs go to build/soak/.
 EOF
 }
 
-maps="0 1 2 3 4"
+maps="$all_maps"
 minutes=60
 audio_minutes=20
-audio_map=4
+audio_map="${all_maps##* }"  # the last
 jobs="$(nproc)"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -39,8 +44,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# One fixed seed per map, so that a finding can be replayed with the same arguments.
-seeds=(101 202 303 404 505)
+# One fixed seed per map (101 for map 0, 202 for map 1, ...), so that a finding can be replayed
+# with the same arguments.
+seed_of() { echo $((($1 + 1) * 101)); }
 # A second kind of run for the digests: a fixed frame time and the hard computer.
 extra_args=(--map 3 --seed 7 --minutes 5 --dt 20 --difficulty 2)
 
@@ -60,8 +66,7 @@ mkdir -p "$log"
 # The same configuration as the test command, so that neither rebuilds the other's work.
 configure() {  # folder, extra cmake arguments...
   local dir="$1"; shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON \
-        -DROTORFRONT_BENCH=ON "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs" --target battle_runner data >/dev/null
 }
 echo "== building the battle runner (plain, ASan+UBSan, TSan)"
@@ -119,7 +124,7 @@ same() {  # the names of the runs to compare
 for map in $maps; do
   # A demonstration can be won in minutes: --again plays the next on the same map until the
   # whole time has been played, as DEMO MODE chosen again would.
-  args=(--map "$map" --seed "${seeds[$map]}" --minutes "$minutes" --again)
+  args=(--map "$map" --seed "$(seed_of "$map")" --minutes "$minutes" --again)
   echo "== map $map: ${args[*]}"
   start "map$map.asan" build-asan "${args[@]}"
   start "map$map.plain" build "${args[@]}"

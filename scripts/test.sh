@@ -2,20 +2,32 @@
 # Sets up, builds and runs every test: the plain build (with the end-to-end runs under a virtual
 # X display), the AddressSanitizer + UndefinedBehaviorSanitizer build, the armel cross-build (its
 # battle runner checked against the plain build's under qemu-arm), the ThreadSanitizer build of
-# the audio tests, the short soak runs of the battle runner in all three native builds, and a
+# the mixer's tests, the short soak runs of the battle runner in all three native builds, and a
 # short run of every fuzzing harness.
+#
+#   bash scripts/test.sh            everything (what CI runs)
+#   bash scripts/test.sh --quick    the plain build, its tests with the end-to-end runs and the
+#                                   benchmark once: the loop for whoever changes the code
 #
 # Work that mostly waits goes on beside work that computes: the armel sysroot is fetched while
 # the plain build compiles, and the end-to-end runs (real time, each on a display of its own)
-# play side by side while the sanitizer build compiles, at a lower priority than they.
+# play side by side while the sanitizer build compiles (with --quick: while the plain tests run),
+# at a lower priority than they. ROTORFRONT_JOBS sets the build and test jobs (default: every
+# core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+quick=0
+case "${1:-}" in
+  "") ;;
+  --quick) quick=1 ;;
+  *) echo "usage: bash scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 bash "$root/scripts/setup.sh"
 # A new build folder is made for Ninja (setup.sh installs it), which builds the targets asked for
 # side by side, a test's objects beside the library's, where make builds one target after
 # another; a folder made for another generator keeps it. The scripts started below inherit it.
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
-jobs="$(nproc)"
+jobs="${ROTORFRONT_JOBS:-$(nproc)}"
 logs="$root/build/logs"
 mkdir -p "$logs"
 # A step that fails stops the run; whatever still runs behind it stops too.
@@ -38,31 +50,50 @@ finish() {  # name, pid
   [ "$status" = 0 ] || { echo "FAILED: $1 (exit status $status)"; exit 1; }
 }
 
-behind armel-sysroot bash "$root/scripts/cross-armel.sh" --sysroot
-sysroot=$!
+# The plain build's tests but the end-to-end runs, and the battle benchmark once, a handful of
+# frames per scenario: it runs, it is not timed. Arguments: a command to start ctest under.
+plain_tests() {
+  echo "== plain tests"
+  (cd "$root/build" && "$@" ctest -j"$jobs" --output-on-failure -LE e2e)
+  "$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
+  "$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
+}
+
+if [ "$quick" = 0 ]; then
+  behind armel-sysroot bash "$root/scripts/cross-armel.sh" --sysroot
+  sysroot=$!
+fi
 
 echo "== plain build"
-build "$root/build" -DROTORFRONT_BENCH=ON
+build "$root/build"
 cmake --build "$root/build" -j"$jobs"
+# A test binary's tests are listed when ctest first reads them after the binary was built. Two
+# ctest runs that list them at once can read a half-written list and leave tests out without a
+# word, so they are listed here, before the runs that overlap.
+ctest --test-dir "$root/build" -N >/dev/null
 
-echo "== end-to-end runs (behind the next build)"
+echo "== end-to-end runs (behind the next step)"
 # The real binaries under virtual displays: each press waits for the picture to change.
 behind e2e ctest --test-dir "$root/build" -j4 --output-on-failure -L e2e
 e2e=$!
 
+if [ "$quick" = 1 ]; then
+  plain_tests nice -n 10
+  echo "== end-to-end runs"
+  finish e2e "$e2e"
+  echo "== quick tests passed"
+  exit 0
+fi
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-build "$root/build-asan" -DROTORFRONT_SANITIZE=address -DROTORFRONT_BENCH=ON
+build "$root/build-asan" -DROTORFRONT_SANITIZE=address
 nice -n 10 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests rotorfront_tests_diag \
-  rotorfront_seam_tests assetgen_tests battle_runner data
+  rotorfront_mixer_tests rotorfront_mixer_tests_diag rotorfront_seam_tests assetgen_tests battle_runner data
 
 echo "== end-to-end runs"
 finish e2e "$e2e"
 
-echo "== plain tests"
-(cd "$root/build" && ctest -j"$jobs" --output-on-failure -LE e2e)
-# The battle benchmark once, a handful of frames per scenario: it runs, it is not timed.
-"$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
-"$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
+plain_tests
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer tests"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -73,12 +104,12 @@ finish armel-sysroot "$sysroot"
 # The short form: no armel data folder (its generator would run for minutes under qemu-arm).
 ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/scripts/cross-armel.sh" --ci
 
-echo "== ThreadSanitizer build (audio)"
-build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread -DROTORFRONT_BENCH=ON
-cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_tests battle_runner data
-# Every test that opens the mixer is in a suite named Audio... (a parameterised one after its
-# instantiation's "Name/"); tests/support/mixer_guard.cpp fails any other that tries.
-(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -R '^plain\.([A-Za-z]+/)?Audio')
+echo "== ThreadSanitizer build (the mixer's tests)"
+build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
+cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_mixer_tests battle_runner data
+# Every test that opens the mixer is in that binary (tests/audio/); tests/support/mixer_guard.cpp
+# fails any other that tries.
+(cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -L mixer)
 
 # The fuzzers' build and runs beside the soak runs, which keep only a few cores busy.
 behind fuzz bash "$root/scripts/fuzz.sh" -j "$jobs"

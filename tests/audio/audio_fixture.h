@@ -13,15 +13,11 @@
 #include "audio/audio_system.h"
 #include "battle/world/battle.h"
 #include "frame/settings.h"
-#include "support/mixer_guard.h"
 #include "support/sdl_fixture.h"
 
 class cAudioTest : public cSdlTest {
 protected:
     void SetUp() override {
-        // The ThreadSanitizer run picks the tests that open the mixer by this prefix.
-        std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        ASSERT_TRUE(SuiteMayOpenTheMixer(suite)) << suite << ": a fixture that opens the mixer is named Audio...";
         cSdlTest::SetUp();
         WriteAllSounds();
         // The audio system outlives a test when several run in one process.
@@ -34,7 +30,6 @@ protected:
     }
 
     void TearDown() override {
-        if (!audio) return cSdlTest::TearDown();  // refused before it opened anything
         cBattle::Instance()->active = false;
         // The next test's Open must not start a song from this test's folder. As in the game, the
         // settings are first made by an open mixer.

@@ -1,20 +1,9 @@
-// The generated run folder loads through the game's own loaders.
-#include <SDL_mixer.h>
+// The generated run folder's images load through the game's own loaders (its sounds and songs:
+// tests/audio/generated_audio_test.cpp).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "audio/audio_system.h"
+#include "data/generated_data_fixture.h"
 #include "frame/image_bank.h"
-#include "frame/settings.h"
-#include "support/sdl_fixture.h"
-
-class GeneratedDataTest : public cSdlTest {
-protected:
-    void SetUp() override {
-        cSdlTest::SetUp();
-        ASSERT_EQ(chdir(ROTORFRONT_DATA_DIR), 0);
-    }
-};
 
 TEST_F(GeneratedDataTest, EveryImageLoadsIntoTheBank) {
     cImageBank* bank = cImageBank::Instance();
@@ -56,29 +45,4 @@ TEST_F(GeneratedDataTest, EveryUnitImageGroupHasFramesOfOneHeight) {
         }
     }
     bank->FreeAll();
-}
-
-// Opens the mixer, so its name puts it in the ThreadSanitizer run.
-class AudioGeneratedDataTest : public GeneratedDataTest {};
-
-TEST_F(AudioGeneratedDataTest, EverySoundAndSongLoads) {
-    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128), 0) << Mix_GetError();
-    cAudioSystem* audio = cAudioSystem::Instance();
-    ASSERT_EQ(audio->LoadSamples(), 0);
-    const int expected[SoundGroupCount] = {1, 1, 1, 1, 1, 3, 2, 3, 2, 1};
-    for (int g = 0; g < SoundGroupCount; ++g) EXPECT_EQ(audio->sampleGroups[g].Count(), expected[g]) << g;
-    for (cSampleGroup& g : audio->sampleGroups) g.FreeAll();
-
-    cSettings* settings = cSettings::Instance();
-    ASSERT_GE(settings->songCount, 3);
-    ASSERT_EQ(settings->songs.size(), static_cast<size_t>(settings->songCount));
-    for (const cSong& song : settings->songs) {
-        Mix_Music* music = Mix_LoadMUS(("audio/" + song.file).c_str());
-        EXPECT_NE(music, nullptr) << song.file << ": " << Mix_GetError();
-        if (music) Mix_FreeMusic(music);
-        std::string caption = song.text3 + " - " + song.text2;
-        EXPECT_LE(caption.size(), 53u) << caption;
-        for (char c : caption) EXPECT_TRUE(c >= 32 && c <= 95) << caption;
-    }
-    Mix_CloseAudio();
 }

@@ -1,30 +1,17 @@
-// The mixer's thread is what the ThreadSanitizer run is for, and that run picks its tests by
-// name: a test that opens the mixer must belong to a suite named Audio... (after an
-// instantiation's "Name/" for a parameterised one), or it would quietly fall outside the run.
-// The game's test binaries are linked with Mix_OpenAudio wrapped, so every opening, through the
-// audio system or directly, passes this check; a test outside such a suite fails and gets no
-// mixer.
+// The mixer's thread is what the ThreadSanitizer run is for, and that run takes the mixer's own
+// test binary (the tests under tests/audio/) whole and no other. The other game test binaries are
+// linked with Mix_OpenAudio wrapped, so every opening there, through the audio system or
+// directly, passes here: the test fails and gets no mixer instead of quietly falling outside
+// that run.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/mixer_guard.h"
-
-extern "C" int __real_Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize);
-
-bool SuiteMayOpenTheMixer(const std::string& suite) {
-    const std::string fixture = suite.substr(suite.find('/') + 1);
-    return fixture.compare(0, 5, "Audio") == 0;
-}
-
-extern "C" int __wrap_Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
+extern "C" int __wrap_Mix_OpenAudio(int, Uint16, int, int) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test && !SuiteMayOpenTheMixer(test->test_suite_name())) {
-        ADD_FAILURE() << test->test_suite_name() << "." << test->name()
-                      << " opens the mixer: name its suite Audio... so that the ThreadSanitizer run covers it";
-        SDL_SetError("the mixer is for Audio... tests only");
-        return -1;
-    }
-    return __real_Mix_OpenAudio(frequency, format, channels, chunksize);
+    ADD_FAILURE() << (test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("a test"))
+                  << " opens the mixer: move it to tests/audio/, the binary that the ThreadSanitizer run takes";
+    SDL_SetError("the mixer is for the tests under tests/audio/ only");
+    return -1;
 }

@@ -3,21 +3,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "support/mixer_guard.h"
-
 namespace {
 int opened = 0;
 }
 
-TEST(MixerGuardTest, OnlyAudioSuitesMayOpenTheMixer) {
-    EXPECT_TRUE(SuiteMayOpenTheMixer("AudioMusicTest"));
-    EXPECT_TRUE(SuiteMayOpenTheMixer("Fixtures/AudioWavHeaderTest"));
-    EXPECT_FALSE(SuiteMayOpenTheMixer("ProjectileSoundTest"));
-    EXPECT_FALSE(SuiteMayOpenTheMixer("Runs/cScreenPixelsTest"));
-    EXPECT_FALSE(SuiteMayOpenTheMixer("MenuAudioTest"));
-}
-
-// A test outside those suites that opens the mixer, however it does, fails and gets no mixer.
+// A test outside the mixer's test binary that opens the mixer, however it does, fails and gets no
+// mixer.
 TEST(MixerGuardTest, OpeningTheMixerElsewhereFails) {
     EXPECT_NONFATAL_FAILURE(opened = Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128), "opens the mixer");
     EXPECT_EQ(opened, -1);

@@ -198,8 +198,8 @@ TEST_F(AudioMapAssets, TwoRunsWriteIdenticalBytes) {
 TEST(WavBytes, TinySoundHasTheExactHeader) {
     cSoundRecipe recipe;
     Diagnostic diag;
-    ASSERT_TRUE(ParseSoundRecipe("length 0.0004\nlevel 0.5\nlayer sine\nfreq 2000\nenv exp 0.01\n",
-                                 "tiny.txt", recipe, diag))
+    ASSERT_TRUE(ParseSoundRecipe("tiny.txt", "length 0.0004\nlevel 0.5\nlayer sine\nfreq 2000\nenv exp 0.01\n",
+                                 recipe, diag))
         << diag.message;
     std::vector<float> samples = RenderSound(recipe);
     ASSERT_EQ(samples.size(), 8u);  // 0.0004 s at 22050 Hz

@@ -123,13 +123,13 @@ TEST_P(BadSourceTest, NamesFileAndLine) {
     bool ok = true;
     if (c.source == Source::Recipe) {
         cSoundRecipe r;
-        ok = ParseSoundRecipe(text, file, r, diag);
+        ok = ParseSoundRecipe(file, text, r, diag);
     } else if (c.source == Source::Score) {
         cScore s;
-        ok = ParseScore(text, file, s, diag);
+        ok = ParseScore(file, text, s, diag);
     } else {
         cMapSource m;
-        ok = ParseMapSource(text, file, m, diag);
+        ok = ParseMapSource(file, text, m, diag);
     }
     ASSERT_FALSE(ok) << "accepted:\n" << text;
     EXPECT_EQ(diag.file, file);
@@ -143,16 +143,15 @@ INSTANTIATE_TEST_SUITE_P(Rules, BadSourceTest, ::testing::ValuesIn(kCases),
 TEST(GoodSources, FixturesThatKeepTheRulesPass) {
     Diagnostic diag;
     cScore s;
-    ASSERT_TRUE(ParseScore(GoodScore(), "good.txt", s, diag)) << diag.line << ": " << diag.message;
+    ASSERT_TRUE(ParseScore("good.txt", GoodScore(), s, diag)) << diag.line << ": " << diag.message;
     EXPECT_FLOAT_EQ(ScoreSeconds(s), 80.0f);
     ASSERT_EQ(s.patterns.size(), 1u);
     // C2 held for two steps, E2 for three, G2 one; the rest is the kick.
     EXPECT_EQ(s.patterns[0].notes[0].steps, 2);
     EXPECT_EQ(s.patterns[0].notes[1].steps, 3);
     cMapSource m;
-    ASSERT_TRUE(ParseMapSource(std::string(kMapHead) + "BUNKER 500 300 0 1\nMAPGUN 700 200 1\nBUNKER 1000 300 2 0\n",
-                               "good.txt", m, diag))
-        << diag.message;
+    const std::string map = std::string(kMapHead) + "BUNKER 500 300 0 1\nMAPGUN 700 200 1\nBUNKER 1000 300 2 0\n";
+    ASSERT_TRUE(ParseMapSource("good.txt", map, m, diag)) << diag.message;
     ASSERT_EQ(m.records.size(), 5u);
     EXPECT_EQ(FormatMapFile(m),
               "TEST\n0\n2000\n200\n5\nBUNKER 500 300 0 1\nMAPGUN 700 200 1\nBUNKER 1000 300 2 0\n"
@@ -169,7 +168,7 @@ TEST(BadSources, AnAbsurdlyLongOrderIsReportedByItsLength) {
     text += "\n";
     cScore s;
     Diagnostic diag;
-    ASSERT_FALSE(ParseScore(text, "long.txt", s, diag));
+    ASSERT_FALSE(ParseScore("long.txt", text, s, diag));
     EXPECT_EQ(diag.line, 9);
     EXPECT_NE(diag.message.find("lasts 3276800000 s"), std::string::npos) << diag.message;
     EXPECT_EQ(OrderSteps(s), 3276800000LL);

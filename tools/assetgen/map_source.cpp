@@ -156,7 +156,7 @@ private:
 
 }  // namespace
 
-bool ParseMapSource(const std::string& text, const std::string& file, cMapSource& out, Diagnostic& diag) {
+bool ParseMapSource(const std::string& file, const std::string& text, cMapSource& out, Diagnostic& diag) {
     out = cMapSource();
     cMapParser parser(file, out, diag);
     return parser.Parse(text);

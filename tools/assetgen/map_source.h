@@ -33,7 +33,7 @@ struct cMapSource {
     std::vector<cMapRecord> records;  // the whole map, mirrored, left to right
 };
 
-bool ParseMapSource(const std::string& text, const std::string& file, cMapSource& out, Diagnostic& diag);
+bool ParseMapSource(const std::string& file, const std::string& text, cMapSource& out, Diagnostic& diag);
 
 // The game's map file: the name line, left edge, right edge, cash, count, then the records.
 std::string FormatMapFile(const cMapSource& map);

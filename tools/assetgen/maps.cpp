@@ -22,7 +22,7 @@ bool GenerateMaps(const std::string& assetsDir, const std::string& outDir, Diagn
         std::string text;
         if (!ReadTextFile(file, text)) return Fail(diag, file, 0, "missing map source");
         cMapSource map;
-        if (!ParseMapSource(text, file, map, diag)) return false;
+        if (!ParseMapSource(file, text, map, diag)) return false;
         const std::string path = outDir + "/maps/" + base + ".map";
         if (!WriteTextFile(path, FormatMapFile(map))) return Fail(diag, path, 0, "cannot write");
     }

@@ -357,7 +357,7 @@ private:
 
 }  // namespace
 
-bool ParseScore(const std::string& text, const std::string& file, cScore& out, Diagnostic& diag) {
+bool ParseScore(const std::string& file, const std::string& text, cScore& out, Diagnostic& diag) {
     out = cScore();
     cScoreParser parser(file, out, diag);
     return parser.Parse(text);

@@ -68,7 +68,7 @@ struct cScore {
     std::vector<cOrderEntry> order;
 };
 
-bool ParseScore(const std::string& text, const std::string& file, cScore& out, Diagnostic& diag);
+bool ParseScore(const std::string& file, const std::string& text, cScore& out, Diagnostic& diag);
 
 float StepSeconds(const cScore& score);
 int64_t OrderSteps(const cScore& score);  // wide: a long enough order overflows an int

@@ -21,7 +21,7 @@ bool GenerateSongs(const std::string& assetsDir, const std::string& outDir, Diag
         std::string text;
         if (!ReadTextFile(file, text)) return Fail(diag, file, 0, "cannot read");
         cScore score;
-        if (!ParseScore(text, file, score, diag)) return false;
+        if (!ParseScore(file, text, score, diag)) return false;
         const std::string wav = name.substr(0, name.size() - 4) + ".wav";
         const std::string path = outDir + "/audio/" + wav;
         if (!WriteFile(path, EncodeWav(RenderScore(score), 2, kSampleRate, 1.0f)))

@@ -47,7 +47,7 @@ bool GenerateSounds(const std::string& assetsDir, const std::string& outDir, Dia
         std::string text;
         if (!ReadTextFile(file, text)) return Fail(diag, file, 0, "missing recipe");
         cSoundRecipe recipe;
-        if (!ParseSoundRecipe(text, file, recipe, diag)) return false;
+        if (!ParseSoundRecipe(file, text, recipe, diag)) return false;
         if (recipe.length < rule.minLength || recipe.length > rule.maxLength)
             return Fail(diag, file, recipe.lengthLine,
                         std::string(rule.name) + " must last " + Decimal(rule.minLength) + " to " +

@@ -2,7 +2,7 @@
 
 namespace assetgen {
 
-bool ParseSoundRecipe(const std::string& text, const std::string& file, cSoundRecipe& out, Diagnostic& diag) {
+bool ParseSoundRecipe(const std::string& file, const std::string& text, cSoundRecipe& out, Diagnostic& diag) {
     out = cSoundRecipe();
     std::vector<std::string> lines = SplitLines(text);
     std::vector<int> layerLines;

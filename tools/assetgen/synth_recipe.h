@@ -23,7 +23,7 @@ struct cSoundRecipe {
     std::vector<cLayerSpec> layers;
 };
 
-bool ParseSoundRecipe(const std::string& text, const std::string& file, cSoundRecipe& out, Diagnostic& diag);
+bool ParseSoundRecipe(const std::string& file, const std::string& text, cSoundRecipe& out, Diagnostic& diag);
 
 // Mono samples at kSampleRate, peak-normalised to the recipe's level.
 std::vector<float> RenderSound(const cSoundRecipe& recipe);

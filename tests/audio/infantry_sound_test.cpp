@@ -8,7 +8,6 @@
 
 namespace {
 
-// Named Audio... as every fixture that opens the mixer, so that the ThreadSanitizer run takes it.
 class AudioInfantrySoundTest : public cForcesTest {
 protected:
     void SetUp() override {

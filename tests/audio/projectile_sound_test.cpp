@@ -1,8 +1,8 @@
 // What the projectiles are heard doing, with the mixer open over SDL's dummy audio driver.
 #include "audio/audio_system.h"
 #include "battle/world/projectile.h"
+#include "battle/world/world_fixture.h"
 #include "support/playing_channels.h"
-#include "world_fixture.h"
 
 class AudioProjectileSoundTest : public cWorldTest {
 protected:
