@@ -76,14 +76,14 @@ int cBunker::Update(int dt) {
             if (team == 2) {
                 // Captured; the captor then goes in as the new owner's first soldier.
                 SetTeam(u->team);
-                u->absorbed = true;
+                u->Absorb();
                 AttachBalloon();
             }
             if (u->team == team) {
                 // Room for one; a bunker that lost its balloon raises a new one for any of its own.
                 if (occupants <= 0) {
                     ++occupants;
-                    u->absorbed = true;
+                    u->Absorb();
                 }
                 AttachBalloon();
             } else {
@@ -93,7 +93,7 @@ int cBunker::Update(int dt) {
                     SetTeam(2);
                     DetachBalloon();
                 }
-                u->absorbed = true;
+                u->Absorb();
             }
         }
     }
@@ -137,18 +137,18 @@ int cSuperBunker::Update(int dt) {
                 if (!CountsAtDoor(*this, *u)) continue;
                 if (team == 2) {
                     SetTeam(u->team);
-                    u->absorbed = true;
+                    u->Absorb();
                 }
                 if (u->team == team) {
                     if (occupants < kSuperBunkerRoom) {
                         ++occupants;
-                        u->absorbed = true;
+                        u->Absorb();
                     }
                 } else {
                     --occupants;
                     if (occupants <= 0) {
                         SetTeam(2);
-                        u->absorbed = true;
+                        u->Absorb();
                     } else {
                         u->Kill();  // shot at the door by the garrison
                     }

@@ -1,6 +1,5 @@
 #include "battle/world/map_gun.h"
 
-#include "battle/forces/chopper.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
@@ -60,7 +59,7 @@ int cMapGun::Update(int dt) {
         }
     }
     fireTimer -= dt;
-    cChopper* target = enemy ? enemy->chopper : nullptr;
+    cRenderable* target = enemy ? battle->GetChopper(OtherTeam(team)) : nullptr;
     if (target) {
         cVector2 v = CentreOffset(*this, *target);
         if (Abs(v.x) < kReach && fireTimer < 0) {

@@ -32,6 +32,8 @@ public:
     void Init(bool destructible, bool removeWhenDestroyed, bool explodes, int shrapnelCount,
               bool collidesWithChopper, bool hitByProjectiles, int collisionDamage, int hitPoints);
     bool CanBeHitBy(int team) const;
+    // Hit by a shot or a helicopter; the object's own next update decides whether it is destroyed.
+    void TakeDamage(int amount) { hitPoints -= amount; }
     bool IsDestructible() const { return destructible; }
 
     int team;

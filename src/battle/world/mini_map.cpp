@@ -1,6 +1,5 @@
 #include "battle/world/mini_map.h"
 
-#include "battle/forces/chopper.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "battle/world/map_object.h"
@@ -100,7 +99,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
                 UnitSize(u->GetType(), w, h);
                 scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
             }
-            const cChopper* c = team->chopper;
+            const cRenderable* c = battle->GetChopper(t);
             if (c) scale.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, teamColour[t]);
         }
         for (const cProjectile* p : battle->GetProjectiles().list) {

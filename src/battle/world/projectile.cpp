@@ -35,21 +35,21 @@ int cProjectile::Update(int dt) {
         cTeam* side = battle->GetTeam(t);
         if (!side) continue;
         if (side->chopper && CollidesWith(*side->chopper)) {
-            side->chopper->health -= damage;
+            side->chopper->TakeDamage(damage);
             hit = true;
         }
         // Health is not looked at: a dying unit or a carried soldier still stops the shot. Each
         // unit hit loses the same damage whatever the order, so the index may take its own.
         side->unitIndex.ForEachInAnyOrder(cUnitIndex::AreaOf(*this), [&](cUnit* unit) {
             if (CollidesWith(*unit)) {
-                unit->health -= damage;
+                unit->TakeDamage(damage);
                 hit = true;
             }
         });
     }
     for (cMapObject* object : battle->GetMap().objects) {
         if (object->CanBeHitBy(team) && CollidesWith(*object)) {
-            object->hitPoints -= damage;
+            object->TakeDamage(damage);
             hit = true;
         }
     }
