@@ -27,7 +27,7 @@ int StringDamage(int difficulty) {
 cBalloon::cBalloon(float x, float y, int team_)
     : cMapObject(LayerBuildings, x, y, ImageBalloon, 0), driftTimer(0), string(nullptr) {
     team = team_;
-    if (team != 2) frame = team;
+    if (team != NeutralTeam) frame = team;
     Init(true, true, true, kBalloonShrapnel, true, true, kBalloonCrash, kBalloonHitPoints);
 }
 
@@ -37,7 +37,7 @@ cBalloon::~cBalloon() {
 
 int cBalloon::Update(int dt) {
     // A loose balloon keeps the colours of its last owner.
-    if (team != 2) frame = team;
+    if (team != NeutralTeam) frame = team;
     int r = cMapObject::Update(dt);
     float overX = 0.0f, overY = 0.0f;
     KeepInsideWorld(overX, overY);
@@ -70,7 +70,7 @@ void cBalloon::AttachString(cBalloonString* s) {
 
 void cBalloon::OnStringDestroyed() {
     string = nullptr;
-    SetTeam(2);
+    SetTeam(NeutralTeam);
 }
 
 cBalloonString::cBalloonString(int team_, cMapObject* anchor_, cBalloon* balloon_)

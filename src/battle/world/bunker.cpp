@@ -54,7 +54,7 @@ cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     frame = team_;
     team = team_;
     Init(true, false, true, kBunkerShrapnel, false, true, 0, hitPoints);
-    if (team != 2) AttachBalloon();
+    if (team != NeutralTeam) AttachBalloon();
 }
 
 cBunker::~cBunker() {
@@ -73,7 +73,7 @@ int cBunker::Update(int dt) {
         if (!side) continue;
         for (cUnit* u : side->units) {
             if (!CountsAtDoor(*this, *u)) continue;
-            if (team == 2) {
+            if (team == NeutralTeam) {
                 // Captured; the captor then goes in as the new owner's first soldier.
                 SetTeam(u->team);
                 u->Absorb();
@@ -90,7 +90,7 @@ int cBunker::Update(int dt) {
                 // He falls in the fight at the door, and takes one of the garrison with him.
                 --occupants;
                 if (occupants <= 0) {
-                    SetTeam(2);
+                    SetTeam(NeutralTeam);
                     DetachBalloon();
                 }
                 u->Absorb();
@@ -135,7 +135,7 @@ int cSuperBunker::Update(int dt) {
             if (u->GetType() == UnitInfantry && u->IsOnGround()) {
                 // Plain soldiers fight at the door and never arm the guns.
                 if (!CountsAtDoor(*this, *u)) continue;
-                if (team == 2) {
+                if (team == NeutralTeam) {
                     SetTeam(u->team);
                     u->Absorb();
                 }
@@ -147,7 +147,7 @@ int cSuperBunker::Update(int dt) {
                 } else {
                     --occupants;
                     if (occupants <= 0) {
-                        SetTeam(2);
+                        SetTeam(NeutralTeam);
                         u->Absorb();
                     } else {
                         u->Kill();  // shot at the door by the garrison
@@ -171,4 +171,4 @@ int cSuperBunker::Update(int dt) {
     return cMapObject::Update(dt);
 }
 
-bool cSuperBunker::CollidesWithChopper(int) const { return cMapObject::CollidesWithChopper(2); }
+bool cSuperBunker::CollidesWithChopper(int) const { return cMapObject::CollidesWithChopper(NeutralTeam); }

@@ -31,7 +31,7 @@ int cProjectile::Update(int dt) {
     bool hit = false;
     // No early exit: everything overlapped this frame takes the full damage.
     for (int t = 0; t < 2; ++t) {
-        if (t != OtherTeam(team) && team != 2) continue;
+        if (t != OtherTeam(team) && team != NeutralTeam) continue;
         cTeam* side = battle->GetTeam(t);
         if (!side) continue;
         if (side->chopper && CollidesWith(*side->chopper)) {
