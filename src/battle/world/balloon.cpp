@@ -28,7 +28,8 @@ cBalloon::cBalloon(float x, float y, int team_)
     : cMapObject(LayerBuildings, x, y, ImageBalloon, 0), driftTimer(0), string(nullptr) {
     team = team_;
     if (team != NeutralTeam) frame = team;
-    Init(true, true, true, kBalloonShrapnel, true, true, kBalloonCrash, kBalloonHitPoints);
+    Init(Destructible, RemovedWhenDestroyed, Explodes, kBalloonShrapnel, ChopperContact, HitByProjectiles,
+         kBalloonCrash, kBalloonHitPoints);
 }
 
 cBalloon::~cBalloon() {
@@ -78,7 +79,7 @@ cBalloonString::cBalloonString(int team_, cMapObject* anchor_, cBalloon* balloon
     SetTeam(team_);
     // Read once: a change of difficulty during the battle leaves the strings already flying alone.
     int damage = StringDamage(cSettings::Instance()->difficulty);
-    Init(true, true, false, 0, true, false, damage, 1);
+    Init(Destructible, RemovedWhenDestroyed, NoExplosion, 0, ChopperContact, NotHitByProjectiles, damage, 1);
 }
 
 cBalloonString::~cBalloonString() {}

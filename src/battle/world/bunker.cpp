@@ -53,7 +53,7 @@ cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     StandOnGround(centreX);
     frame = team_;
     team = team_;
-    Init(true, false, true, kBunkerShrapnel, false, true, 0, hitPoints);
+    Init(Destructible, LeftAsWreck, Explodes, kBunkerShrapnel, NoChopperContact, HitByProjectiles, 0, hitPoints);
     if (team != NeutralTeam) AttachBalloon();
 }
 
@@ -120,7 +120,7 @@ cSuperBunker::cSuperBunker(float centreX, int team_, int occupants_)
     : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageSuperBunker, 0), occupants(occupants_), fireTimer(0) {
     StandOnGround(centreX);
     team = team_;
-    Init(false, false, false, 0, true, false, kSuperBunkerCrash, 10);
+    Init(Indestructible, LeftAsWreck, NoExplosion, 0, ChopperContact, NotHitByProjectiles, kSuperBunkerCrash, 10);
 }
 
 cSuperBunker::~cSuperBunker() {}

@@ -25,10 +25,14 @@ cMapGun::cMapGun(float centreX, int hitPoints, int team_)
     : cMapObject(LayerFixtures, 0.0f, 0.0f, ImageMapGun, 0), fireTimer(0), maxHitPoints(hitPoints) {
     StandOnGround(centreX);
     team = team_;
-    Init(true, false, true, kGunShrapnel, false, true, 0, maxHitPoints);
+    ResetDamageModel();
 }
 
 cMapGun::~cMapGun() {}
+
+void cMapGun::ResetDamageModel() {
+    Init(Destructible, LeftAsWreck, Explodes, kGunShrapnel, NoChopperContact, HitByProjectiles, 0, maxHitPoints);
+}
 
 int cMapGun::Update(int dt) {
     cBattle* battle = cBattle::Instance();
@@ -41,7 +45,7 @@ int cMapGun::Update(int dt) {
             for (cUnit* u : side->units) {
                 if (u->GetType() != UnitEngineer || !u->IsOnGround() || !u->CollidesWith(*this)) continue;
                 SetTeam(u->team);
-                Init(true, false, true, kGunShrapnel, false, true, 0, maxHitPoints);
+                ResetDamageModel();
                 UseUpEngineer(u);
             }
         }
