@@ -190,7 +190,7 @@ void cScenarioRunner::TopUpUnits(cTeam* team, int target, float lo, float hi) {
     for (cUnit* u : team->units) {
         if (u->absorbed) continue;
         if (u->position.x < lo - 32.0f || u->position.x > hi)
-            u->absorbed = true;
+            u->Absorb();
         else
             ++inside;
     }

@@ -1,6 +1,8 @@
-// What the owning lists of the battle (map objects, projectiles, effects, units) do after each
-// frame's walk: the objects whose update answered 1 were collected in list order, and they leave
-// the list and are deleted only once the walk is over, so the walk never meets a freed entry.
+// What the owning lists of the battle do after each frame's walk: the objects whose update
+// answered 1 were collected in list order, and they leave the list and are deleted only once the
+// walk is over, so the walk never meets a freed entry. The map objects, effects and units leave in
+// one pass; the projectile list, whose shots are told and deleted one by one, keeps only the
+// append.
 #ifndef ROTORFRONT_FRAME_FINISHED_LIST_H
 #define ROTORFRONT_FRAME_FINISHED_LIST_H
 

@@ -11,9 +11,13 @@ inline const float& Max(const float& a, const float& b) { return a > b ? a : b; 
 inline const float& Clamp(const float& lo, const float& v, const float& hi) { return Max(lo, Min(v, hi)); }
 inline float Abs(const float& v) { return v < 0 ? -v : v; }
 
+// Teams 0 and 1 are the two sides; the neutral team owns what neither holds and throws the
+// shrapnel that hits both.
+const int NeutralTeam = 2;
+
 // Speeds and offsets are written for team 0, which advances to the right.
 inline float NegIf(int team, const float& v) { return team == 0 ? v : -v; }
-inline int OtherTeam(int team) { return team == 0 ? 1 : (team == 1 ? 0 : 2); }
+inline int OtherTeam(int team) { return team == 0 ? 1 : (team == 1 ? 0 : NeutralTeam); }
 
 void SeedRandom();
 int RandomInt(int n);

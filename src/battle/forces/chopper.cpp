@@ -102,7 +102,7 @@ void cChopper::Respawn() {
     turning = false;
     float padW = static_cast<float>(homePad->GetWidth() - GetWidth());
     SetPosition(homePad->position.x + padW * 0.5f, homePad->position.y - static_cast<float>(GetHeight()));
-    homePad->occupied = true;
+    homePad->Occupy();
     bombTimer = rocketTimer = ammoTimer = repairTimer = 0;
     SetVelocity(0.0f, 0.0f);
     Freeze(kRespawnFreezeMs);
@@ -180,8 +180,8 @@ void cChopper::DropPassenger() {
 void cChopper::CollideWithMapObjects() {
     for (cMapObject* object : cBattle::Instance()->GetMap().objects) {
         if (!object->CollidesWithChopper(team) || !CollidesWith(*object)) continue;
-        object->hitPoints -= kCrashDamage;
-        health -= object->collisionDamage;
+        object->TakeDamage(kCrashDamage);
+        TakeDamage(object->collisionDamage);
     }
 }
 
@@ -240,7 +240,7 @@ void cChopper::ServiceOnPad(int dt) {
     if (!IsOverPad()) {
         fuel -= static_cast<float>(dt) / 200.0f;
         if (fuel <= 0.0f) Kill();
-        homePad->occupied = false;
+        homePad->Vacate();
         bombTimer = rocketTimer = ammoTimer = repairTimer = 0;
         return;
     }
@@ -255,5 +255,5 @@ void cChopper::ServiceOnPad(int dt) {
         repairTimer = 0;
     }
     SetPosition(position.x, homePad->position.y - static_cast<float>(GetHeight()));
-    homePad->occupied = true;
+    homePad->Occupy();
 }

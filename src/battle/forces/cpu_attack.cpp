@@ -72,7 +72,7 @@ void cImpedeChopper::Execute(cCPUChopper& chopper, int dt) {
     if (!enemy) return;
     cVector2 off = CentreOffset(chopper, *enemy);
     float ax = Abs(off.x), ay = Abs(off.y);
-    FlyToObject(chopper, *enemy, cVector2(0.0f, 0.0f), kHuntArrive, kHuntSlow, true, false, FaceTravel);
+    FlyToObject(chopper, *enemy, cVector2(0.0f, 0.0f), kHuntArrive, kHuntSlow, CentreToCentre, KeepHeight, FaceTravel);
     // Farther away the timer stays run out, and the rocket goes as soon as the enemy is in reach.
     if (chopper.rockets > 0) {
         rocketTimer -= dt;
@@ -116,7 +116,9 @@ void cImpedeConvoy::Execute(cCPUChopper& chopper, int dt) {
     if (targetIsInfantry) {
         // Beside him and looking toward the enemy end, at him.
         cVector2 beside(NegIf(chopper.team, kBesideSoldier), kAboveSoldier);
-        if (!FlyToObject(chopper, *target, beside, kSoldierArrive, kSoldierSlow, true, false, FaceAheadNear)) return;
+        if (!FlyToObject(chopper, *target, beside, kSoldierArrive, kSoldierSlow, CentreToCentre, KeepHeight,
+                         FaceAheadNear))
+            return;
         fireTimer -= dt;
         if (fireTimer < 0) {
             chopper.FireGun();
@@ -125,7 +127,8 @@ void cImpedeConvoy::Execute(cCPUChopper& chopper, int dt) {
         return;
     }
     cVector2 above(0.0f, kAboveVehicle);
-    if (!FlyToObject(chopper, *target, above, kVehicleArrive, kVehicleSlow, true, false, FaceTravel)) return;
+    if (!FlyToObject(chopper, *target, above, kVehicleArrive, kVehicleSlow, CentreToCentre, KeepHeight, FaceTravel))
+        return;
     fireTimer -= dt;
     if (fireTimer < 0) {
         chopper.DropBomb();

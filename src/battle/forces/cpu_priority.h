@@ -23,6 +23,10 @@ enum SteeringMarkFrame {
     MarkNearEdge = 2,  // the point over its near edge
 };
 
+// The centre and descend flags of FlyTo and FlyToObject by name, so that a behaviour's call says how it flies.
+const bool CentreToCentre = true, CornerToCorner = false;
+const bool Descend = true, KeepHeight = false;
+
 class cCPUPriority {
 public:
     static constexpr int MaxDepth = 10;

@@ -56,7 +56,7 @@ float cRefuel::Evaluate(cCPUChopper& chopper) {
 void cRefuel::Execute(cCPUChopper& chopper, int) {
     if (chopper.IsOverPad()) return;
     cLandingPad* pad = cBattle::Instance()->GetMap().landingPads[chopper.team];
-    FlyToObject(chopper, *pad, cVector2(0.0f, kAbovePad), kPadArrive, kPadSlow, true, true, FaceTravel);
+    FlyToObject(chopper, *pad, cVector2(0.0f, kAbovePad), kPadArrive, kPadSlow, CentreToCentre, Descend, FaceTravel);
 }
 
 // No lower limit: with much cash the score is negative, and loses to any other behaviour.
@@ -81,7 +81,7 @@ void cGainBunkers::Execute(cCPUChopper& chopper, int dt) {
                                     CentreDistanceSquared(chopper, *soldier) < kNearSoldierSquared))) {
         float halfGap = 0.5f * static_cast<float>(chopper.GetWidth() - soldier->GetWidth());
         cVector2 aim(halfGap - kWindowMiddle, kAboveSoldier);
-        FlyToObject(chopper, *soldier, aim, kFetchArrive, kFetchSlow, true, true, FaceTravel);
+        FlyToObject(chopper, *soldier, aim, kFetchArrive, kFetchSlow, CentreToCentre, Descend, FaceTravel);
         return;
     }
     cMapObject* bunker = aboard > 0 ? FindTargetBunker(chopper) : nullptr;
@@ -91,7 +91,7 @@ void cGainBunkers::Execute(cCPUChopper& chopper, int dt) {
     }
     float arrive = bunker->GetType() == MapObjectBunker ? kBunkerArrive : kSuperBunkerArrive;
     cVector2 over(NegIf(chopper.team, kBesideBunker), kAboveBunker);
-    if (!FlyToObject(chopper, *bunker, over, arrive, kBunkerSlow, true, false, FaceTravel)) return;
+    if (!FlyToObject(chopper, *bunker, over, arrive, kBunkerSlow, CentreToCentre, KeepHeight, FaceTravel)) return;
     dropTimer -= dt;
     if (dropTimer < 0) {
         chopper.DropPassenger();

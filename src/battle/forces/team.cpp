@@ -94,7 +94,7 @@ void cTeam::OnDefeat() {
     defeated = true;
     explosionTimer = 0;
     chopper->visible = false;
-    cBattle::Instance()->GetMap().landingPads[GetIndex()]->disabled = true;
+    cBattle::Instance()->GetMap().landingPads[GetIndex()]->Disable();
 }
 
 int cTeam::BuyTank() { return BuyVehicle(MakeTank); }

@@ -26,6 +26,10 @@ public:
     int Update(int dt) override;
     virtual UnitType GetType() const = 0;
     virtual void Kill() { health = 0; }
+    // Hit by a shot or in a crash; the unit's own next update decides whether it dies.
+    void TakeDamage(int amount) { health -= amount; }
+    // Taken in at a bunker's door: the next update removes the unit without a death.
+    void Absorb() { absorbed = true; }
 
     // A unit is always the size of its frame: final, so that the scans over whole sides bind
     // these statically.
@@ -56,7 +60,7 @@ public:
     bool smokes;
     bool explodes;
     bool leavesSplats;
-    bool absorbed;  // taken in by a bunker: removed without a death
+    bool absorbed;  // set through Absorb
 
 private:
     // dx is the other's centre less this one's, across.

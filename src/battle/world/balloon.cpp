@@ -27,8 +27,9 @@ int StringDamage(int difficulty) {
 cBalloon::cBalloon(float x, float y, int team_)
     : cMapObject(LayerBuildings, x, y, ImageBalloon, 0), driftTimer(0), string(nullptr) {
     team = team_;
-    if (team != 2) frame = team;
-    Init(true, true, true, kBalloonShrapnel, true, true, kBalloonCrash, kBalloonHitPoints);
+    if (team != NeutralTeam) frame = team;
+    Init(Destructible, RemovedWhenDestroyed, Explodes, kBalloonShrapnel, ChopperContact, HitByProjectiles,
+         kBalloonCrash, kBalloonHitPoints);
 }
 
 cBalloon::~cBalloon() {
@@ -37,7 +38,7 @@ cBalloon::~cBalloon() {
 
 int cBalloon::Update(int dt) {
     // A loose balloon keeps the colours of its last owner.
-    if (team != 2) frame = team;
+    if (team != NeutralTeam) frame = team;
     int r = cMapObject::Update(dt);
     float overX = 0.0f, overY = 0.0f;
     KeepInsideWorld(overX, overY);
@@ -70,7 +71,7 @@ void cBalloon::AttachString(cBalloonString* s) {
 
 void cBalloon::OnStringDestroyed() {
     string = nullptr;
-    SetTeam(2);
+    SetTeam(NeutralTeam);
 }
 
 cBalloonString::cBalloonString(int team_, cMapObject* anchor_, cBalloon* balloon_)
@@ -78,7 +79,7 @@ cBalloonString::cBalloonString(int team_, cMapObject* anchor_, cBalloon* balloon
     SetTeam(team_);
     // Read once: a change of difficulty during the battle leaves the strings already flying alone.
     int damage = StringDamage(cSettings::Instance()->difficulty);
-    Init(true, true, false, 0, true, false, damage, 1);
+    Init(Destructible, RemovedWhenDestroyed, NoExplosion, 0, ChopperContact, NotHitByProjectiles, damage, 1);
 }
 
 cBalloonString::~cBalloonString() {}

@@ -218,10 +218,14 @@ void cBattle::FocusCameraOnEnemyBase(int team) {
     cameraX = team == 1 ? 0.0f : static_cast<float>(map.rightEdge - DisplayWidth());
 }
 
+cRenderable* cBattle::GetChopper(int index) const {
+    const cTeam* side = teams[index];
+    return side ? side->chopper : nullptr;
+}
+
 cVector2 cBattle::GetListenerPosition() const {
-    const cTeam* team = teams[userTeam];
-    if (!team || !team->chopper) return cVector2(0.0f, 0.0f);
-    return team->chopper->position;
+    const cRenderable* chopper = GetChopper(userTeam);
+    return chopper ? chopper->position : cVector2(0.0f, 0.0f);
 }
 
 void GetWorldEdges(int& left, int& right) {

@@ -13,6 +13,7 @@
 #include "frame/label.h"
 #include "frame/vector2.h"
 
+class cRenderable;
 class cTeam;
 
 class cBattle {
@@ -33,6 +34,9 @@ public:
     void FocusCameraOnEnemyBase(int team);
 
     cTeam* GetTeam(int index) { return teams[index]; }
+    // A side's helicopter, null while the side is not there: for the world's objects, which aim
+    // at it or mark it and need nothing else of the side.
+    cRenderable* GetChopper(int index) const;
     cMap& GetMap() { return map; }
     cProjectiles& GetProjectiles() { return projectiles; }
     cEffects& GetEffects() { return effects; }

@@ -53,8 +53,8 @@ cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     StandOnGround(centreX);
     frame = team_;
     team = team_;
-    Init(true, false, true, kBunkerShrapnel, false, true, 0, hitPoints);
-    if (team != 2) AttachBalloon();
+    Init(Destructible, LeftAsWreck, Explodes, kBunkerShrapnel, NoChopperContact, HitByProjectiles, 0, hitPoints);
+    if (team != NeutralTeam) AttachBalloon();
 }
 
 cBunker::~cBunker() {
@@ -73,27 +73,27 @@ int cBunker::Update(int dt) {
         if (!side) continue;
         for (cUnit* u : side->units) {
             if (!CountsAtDoor(*this, *u)) continue;
-            if (team == 2) {
+            if (team == NeutralTeam) {
                 // Captured; the captor then goes in as the new owner's first soldier.
                 SetTeam(u->team);
-                u->absorbed = true;
+                u->Absorb();
                 AttachBalloon();
             }
             if (u->team == team) {
                 // Room for one; a bunker that lost its balloon raises a new one for any of its own.
                 if (occupants <= 0) {
                     ++occupants;
-                    u->absorbed = true;
+                    u->Absorb();
                 }
                 AttachBalloon();
             } else {
                 // He falls in the fight at the door, and takes one of the garrison with him.
                 --occupants;
                 if (occupants <= 0) {
-                    SetTeam(2);
+                    SetTeam(NeutralTeam);
                     DetachBalloon();
                 }
-                u->absorbed = true;
+                u->Absorb();
             }
         }
     }
@@ -120,7 +120,7 @@ cSuperBunker::cSuperBunker(float centreX, int team_, int occupants_)
     : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageSuperBunker, 0), occupants(occupants_), fireTimer(0) {
     StandOnGround(centreX);
     team = team_;
-    Init(false, false, false, 0, true, false, kSuperBunkerCrash, 10);
+    Init(Indestructible, LeftAsWreck, NoExplosion, 0, ChopperContact, NotHitByProjectiles, kSuperBunkerCrash, 10);
 }
 
 cSuperBunker::~cSuperBunker() {}
@@ -135,20 +135,20 @@ int cSuperBunker::Update(int dt) {
             if (u->GetType() == UnitInfantry && u->IsOnGround()) {
                 // Plain soldiers fight at the door and never arm the guns.
                 if (!CountsAtDoor(*this, *u)) continue;
-                if (team == 2) {
+                if (team == NeutralTeam) {
                     SetTeam(u->team);
-                    u->absorbed = true;
+                    u->Absorb();
                 }
                 if (u->team == team) {
                     if (occupants < kSuperBunkerRoom) {
                         ++occupants;
-                        u->absorbed = true;
+                        u->Absorb();
                     }
                 } else {
                     --occupants;
                     if (occupants <= 0) {
-                        SetTeam(2);
-                        u->absorbed = true;
+                        SetTeam(NeutralTeam);
+                        u->Absorb();
                     } else {
                         u->Kill();  // shot at the door by the garrison
                     }
@@ -171,4 +171,4 @@ int cSuperBunker::Update(int dt) {
     return cMapObject::Update(dt);
 }
 
-bool cSuperBunker::CollidesWithChopper(int) const { return cMapObject::CollidesWithChopper(2); }
+bool cSuperBunker::CollidesWithChopper(int) const { return cMapObject::CollidesWithChopper(NeutralTeam); }

@@ -1,7 +1,5 @@
 #include "battle/world/landing_pad.h"
 
-#include "battle/forces/chopper.h"
-#include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "frame/numeric.h"
 
@@ -35,8 +33,7 @@ int cLandingPad::Update(int dt) {
         animTimer = 0;
     }
     fireTimer += dt;
-    cTeam* enemy = cBattle::Instance()->GetTeam(OtherTeam(team));
-    cChopper* target = enemy ? enemy->chopper : nullptr;
+    cRenderable* target = cBattle::Instance()->GetChopper(OtherTeam(team));
     if (target && CentreDistanceSquared(*this, *target) < kFireRangeSquared && fireTimer > kFireIntervalMs) {
         fireTimer = 0;
         cBattle::Instance()->GetProjectiles().AddMissile(team, this, target, 0.0f, 0.0f);

@@ -13,10 +13,16 @@ public:
     int Update(int dt) override;
     MapObjectType GetType() const override { return MapObjectLandingPad; }
 
+    // The side's helicopter stands on the pad, or has left it.
+    void Occupy() { occupied = true; }
+    void Vacate() { occupied = false; }
+    // The side is beaten: the pad stops on its last picture and fires no more.
+    void Disable() { disabled = true; }
+
     int animTimer;
     int fireTimer;
-    bool occupied;  // written by the helicopter
-    bool disabled;  // written by the side's defeat
+    bool occupied;
+    bool disabled;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "battle/world/map_gun.h"
 #include "battle/world/map_reader.h"
 #include "frame/finished_list.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 
 namespace {
@@ -88,7 +89,7 @@ int cMap::ParseObject(std::istream& in) {
     if (word == "BUNKER") {
         if (!reader.ReadInt("bunker's x", -kMaxX, kMaxX, x) ||
             !reader.ReadInt("bunker's hit points", -kMaxAmount, kMaxAmount, hitPoints) ||
-            !reader.ReadInt("bunker's team", 0, 2, team) ||
+            !reader.ReadInt("bunker's team", 0, NeutralTeam, team) ||
             !reader.ReadInt("bunker's occupants", 0, kMaxOccupants, occupants))
             return 1;
         cBunker* bunker = new cBunker(static_cast<float>(x), hitPoints, team, occupants);
@@ -97,7 +98,7 @@ int cMap::ParseObject(std::istream& in) {
     }
     if (word == "SUPERBUNKER") {
         if (!reader.ReadInt("super bunker's x", -kMaxX, kMaxX, x) ||
-            !reader.ReadInt("super bunker's team", 0, 2, team) ||
+            !reader.ReadInt("super bunker's team", 0, NeutralTeam, team) ||
             !reader.ReadInt("super bunker's occupants", 0, kMaxOccupants, occupants))
             return 1;
         AppendKeepingRoom<cMapObject>(objects, finished, new cSuperBunker(static_cast<float>(x), team, occupants));

@@ -1,6 +1,5 @@
 #include "battle/world/map_gun.h"
 
-#include "battle/forces/chopper.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
@@ -26,10 +25,14 @@ cMapGun::cMapGun(float centreX, int hitPoints, int team_)
     : cMapObject(LayerFixtures, 0.0f, 0.0f, ImageMapGun, 0), fireTimer(0), maxHitPoints(hitPoints) {
     StandOnGround(centreX);
     team = team_;
-    Init(true, false, true, kGunShrapnel, false, true, 0, maxHitPoints);
+    ResetDamageModel();
 }
 
 cMapGun::~cMapGun() {}
+
+void cMapGun::ResetDamageModel() {
+    Init(Destructible, LeftAsWreck, Explodes, kGunShrapnel, NoChopperContact, HitByProjectiles, 0, maxHitPoints);
+}
 
 int cMapGun::Update(int dt) {
     cBattle* battle = cBattle::Instance();
@@ -42,7 +45,7 @@ int cMapGun::Update(int dt) {
             for (cUnit* u : side->units) {
                 if (u->GetType() != UnitEngineer || !u->IsOnGround() || !u->CollidesWith(*this)) continue;
                 SetTeam(u->team);
-                Init(true, false, true, kGunShrapnel, false, true, 0, maxHitPoints);
+                ResetDamageModel();
                 UseUpEngineer(u);
             }
         }
@@ -60,7 +63,7 @@ int cMapGun::Update(int dt) {
         }
     }
     fireTimer -= dt;
-    cChopper* target = enemy ? enemy->chopper : nullptr;
+    cRenderable* target = enemy ? battle->GetChopper(OtherTeam(team)) : nullptr;
     if (target) {
         cVector2 v = CentreOffset(*this, *target);
         if (Abs(v.x) < kReach && fireTimer < 0) {

@@ -16,6 +16,10 @@ public:
 
     int fireTimer;
     int maxHitPoints;
+
+private:
+    // A new gun's damage model, which a rebuild restores.
+    void ResetDamageModel();
 };
 
 #endif

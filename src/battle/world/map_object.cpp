@@ -10,7 +10,7 @@ cMapObject::cMapObject(int layer, float x, float y, int team_, TeamImageKind var
 }
 
 cMapObject::cMapObject(int layer, float x, float y, ImageGroupId group, int frame_)
-    : cRenderable(layer, group, x, y, frame_), team(2) {
+    : cRenderable(layer, group, x, y, frame_), team(NeutralTeam) {
     ClearDamageModel();
 }
 
@@ -61,7 +61,7 @@ void cMapObject::SetTeam(int newTeam) { team = newTeam; }
 
 bool cMapObject::IsHostileTo(bool flag, int otherTeam) const {
     if (!flag) return false;
-    return otherTeam == 2 || team == 2 || team == OtherTeam(otherTeam);
+    return otherTeam == NeutralTeam || team == NeutralTeam || team == OtherTeam(otherTeam);
 }
 
 void cMapObject::StandOnGround(float centreX) {

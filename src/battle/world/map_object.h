@@ -15,6 +15,13 @@ enum MapObjectType {
     MapObjectBalloonString = 7,
 };
 
+// The flags of cMapObject::Init by name, so that each kind's constructor reads as its damage model.
+const bool Destructible = true, Indestructible = false;
+const bool RemovedWhenDestroyed = true, LeftAsWreck = false;
+const bool Explodes = true, NoExplosion = false;
+const bool ChopperContact = true, NoChopperContact = false;
+const bool HitByProjectiles = true, NotHitByProjectiles = false;
+
 class cMapObject : public cRenderable {
 public:
     cMapObject(int layer, float x, float y, int team, TeamImageKind variant, int frame);
@@ -32,6 +39,8 @@ public:
     void Init(bool destructible, bool removeWhenDestroyed, bool explodes, int shrapnelCount,
               bool collidesWithChopper, bool hitByProjectiles, int collisionDamage, int hitPoints);
     bool CanBeHitBy(int team) const;
+    // Hit by a shot or a helicopter; the object's own next update decides whether it is destroyed.
+    void TakeDamage(int amount) { hitPoints -= amount; }
     bool IsDestructible() const { return destructible; }
 
     int team;

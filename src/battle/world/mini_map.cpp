@@ -1,11 +1,11 @@
 #include "battle/world/mini_map.h"
 
-#include "battle/forces/chopper.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "battle/world/map_object.h"
 #include "battle/world/panel_surface.h"
 #include "battle/world/projectile.h"
+#include "frame/numeric.h"
 #include "frame/pixel_fill.h"
 
 namespace {
@@ -67,7 +67,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     const cMap& map = battle->GetMap();
     SDL_PixelFormat* f = strip->format;
     const Uint32 teamColour[3] = {SDL_MapRGB(f, 0, 255, 0), SDL_MapRGB(f, 0, 0, 255), SDL_MapRGB(f, 125, 125, 125)};
-    const Uint32 grey = teamColour[2];
+    const Uint32 grey = teamColour[NeutralTeam];
     const Uint32 bunkerColour = SDL_MapRGB(f, 168, 115, 0);
     const Uint32 white = SDL_MapRGB(f, 255, 255, 255);
     const Uint32 red = SDL_MapRGB(f, 255, 0, 0);
@@ -100,7 +100,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
                 UnitSize(u->GetType(), w, h);
                 scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
             }
-            const cChopper* c = team->chopper;
+            const cRenderable* c = battle->GetChopper(t);
             if (c) scale.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, teamColour[t]);
         }
         for (const cProjectile* p : battle->GetProjectiles().list) {

@@ -31,25 +31,25 @@ int cProjectile::Update(int dt) {
     bool hit = false;
     // No early exit: everything overlapped this frame takes the full damage.
     for (int t = 0; t < 2; ++t) {
-        if (t != OtherTeam(team) && team != 2) continue;
+        if (t != OtherTeam(team) && team != NeutralTeam) continue;
         cTeam* side = battle->GetTeam(t);
         if (!side) continue;
         if (side->chopper && CollidesWith(*side->chopper)) {
-            side->chopper->health -= damage;
+            side->chopper->TakeDamage(damage);
             hit = true;
         }
         // Health is not looked at: a dying unit or a carried soldier still stops the shot. Each
         // unit hit loses the same damage whatever the order, so the index may take its own.
         side->unitIndex.ForEachInAnyOrder(cUnitIndex::AreaOf(*this), [&](cUnit* unit) {
             if (CollidesWith(*unit)) {
-                unit->health -= damage;
+                unit->TakeDamage(damage);
                 hit = true;
             }
         });
     }
     for (cMapObject* object : battle->GetMap().objects) {
         if (object->CanBeHitBy(team) && CollidesWith(*object)) {
-            object->hitPoints -= damage;
+            object->TakeDamage(damage);
             hit = true;
         }
     }

@@ -29,7 +29,7 @@ public:
     void SetTarget(cRenderable* newTarget);
 
     int damage;
-    int team;  // 2 hits both sides
+    int team;  // NeutralTeam hits both sides
     bool splatOnImpact;
     cRenderable* target;  // watched
 };

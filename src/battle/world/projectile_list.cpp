@@ -1,5 +1,7 @@
 #include "battle/world/projectile_list.h"
 
+#include <cstddef>
+
 #include "battle/world/bomb.h"
 #include "battle/world/bullet.h"
 #include "battle/world/missile.h"
@@ -62,7 +64,17 @@ int cProjectiles::Update(int dt) {
         cProjectile* p = list[i];
         if (p->Update(dt) == 1) finished.push_back(p);
     }
-    for (cProjectile* p : finished) p->OnRemove();
-    DeleteFinished(list, finished);
+    // Unlike the other owning lists, this one tells, takes out and deletes each finished shot
+    // before it tells the next, so a shot's watchers hear of its end while the later finished
+    // shots are still listed. They stand in the list in the order they were collected, so each
+    // search goes on from where the last one stopped.
+    size_t at = 0;
+    for (cProjectile* p : finished) {
+        p->OnRemove();
+        while (at < list.size() && list[at] != p) ++at;
+        if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+        delete p;
+    }
+    finished.clear();
     return 0;
 }

@@ -11,7 +11,8 @@ const int kCrazyShrapnel = 1;
 // The base draws no random number, so the draws made in the body keep their order: damage,
 // start point, speeds, frame.
 cShrapnel::cShrapnel(cRenderable* source)
-    : cProjectile(ImageShrapnel, source->position.x, source->position.y, 2, 0), elapsed(0), initialVelocityY(0.0f) {
+    : cProjectile(ImageShrapnel, source->position.x, source->position.y, NeutralTeam, 0), elapsed(0),
+      initialVelocityY(0.0f) {
     damage = 25 + RandomInt(25);
     int rx = RandomInt(source->GetWidth());
     int ry = RandomInt(source->GetHeight());

@@ -1,4 +1,5 @@
 // The hit test every projectile ends its update with, and the list that owns them.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -201,7 +202,8 @@ TEST_F(ProjectileTest, TheListRemovesTheFinishedInOrderAfterTheWalkAndClearsSile
     }
     probes[1]->finishes = probes[2]->finishes = probes[4]->finishes = true;
     EXPECT_EQ(Projectiles().Update(20), 0);
-    EXPECT_EQ(log, "remove b remove c remove e delete b delete c delete e ");
+    // Each is told, taken out and deleted before the next is told.
+    EXPECT_EQ(log, "remove b delete b remove c delete c remove e delete e ");
     ASSERT_EQ(Projectiles().list.size(), 2u);
     EXPECT_EQ(Projectiles().list[0], probes[0]);
     EXPECT_EQ(Projectiles().list[1], probes[3]);
@@ -211,4 +213,42 @@ TEST_F(ProjectileTest, TheListRemovesTheFinishedInOrderAfterTheWalkAndClearsSile
     // No OnRemove: a battle ends without explosions.
     EXPECT_EQ(log, "delete a (still listed) delete d (still listed) ");
     EXPECT_TRUE(Projectiles().list.empty());
+}
+
+namespace {
+
+// Hears a shot's destruction notice and writes down whether another shot was still listed then.
+class cShotWatcher : public cDestructionListener {
+public:
+    cShotWatcher(const cProjectiles& owner_, const cProjectile* other_) : owner(owner_), other(other_) {}
+    void OnDestroyed() override {
+        heard = true;
+        otherListed = std::find(owner.list.begin(), owner.list.end(), other) != owner.list.end();
+    }
+
+    const cProjectiles& owner;
+    const cProjectile* other;
+    bool heard = false;
+    bool otherListed = false;
+};
+
+}  // namespace
+
+TEST_F(ProjectileTest, AFinishedShotsNoticesComeBeforeTheNextFinishedShotLeavesTheList) {
+    // Below the ground line, still: both end on their first frame.
+    cRenderable* below = Source(kClearX, 240.0f);
+    Projectiles().AddAimedBullet(0, below, cVector2(), cVector2(), -1);
+    Projectiles().AddAimedBullet(1, below, cVector2(), cVector2(), -1);
+    cProjectile* first = Projectiles().list[0];
+    cProjectile* second = Projectiles().list[1];
+    cShotWatcher watchingFirst(Projectiles(), second), watchingSecond(Projectiles(), first);
+    first->AddListener(&watchingFirst);
+    second->AddListener(&watchingSecond);
+
+    Projectiles().Update(20);
+    EXPECT_TRUE(Projectiles().list.empty());
+    ASSERT_TRUE(watchingFirst.heard);
+    ASSERT_TRUE(watchingSecond.heard);
+    EXPECT_TRUE(watchingFirst.otherListed);  // the second is not yet taken out when the first is gone
+    EXPECT_FALSE(watchingSecond.otherListed);
 }
