@@ -59,13 +59,20 @@ bool Normal(uint32_t b) {
 
 }  // namespace
 
-float ScaleRandom(int r, float max) {
+float IntegerScaleRandom(int r, float max) {
     uint32_t m = FloatBits(max);
     if (r > 0 && Normal(m)) {
         uint32_t product = MultiplyBits(IntToFloatBits(static_cast<uint32_t>(r)), m);
         // Scaling by 2^-31 only lowers the exponent while the result stays normal.
         if (product && ExponentOf(product) > 31) return BitsFloat(product - (31u << 23));
     }
+    const float scale = 1.0f / 2147483648.0f;
+    float p = static_cast<float>(r) * max;
+    return p * scale;
+}
+
+float ScaleRandom(int r, float max) {
+    if (SoftFloat) return IntegerScaleRandom(r, max);
     const float scale = 1.0f / 2147483648.0f;
     float p = static_cast<float>(r) * max;
     return p * scale;

@@ -1,12 +1,21 @@
 // Exact integer forms of a few float operations on the battle's hottest paths. The handheld has
 // no floating-point unit, so every float conversion, multiply and compare is a call into the
 // compiler's soft-float library; these give bit for bit the same answers with a handful of
-// integer instructions, and take the library's path for anything unusual.
+// integer instructions, and take the library's path for anything unusual. A machine with a
+// floating-point unit does each in an instruction or two: there TruncateToInt, ScaleRandom and
+// SumReaches take the float arithmetic itself, which answers the same. The Integer... forms are
+// there for the tests, which sweep them against the float arithmetic on any machine.
 #ifndef ROTORFRONT_FRAME_FLOAT_BITS_H
 #define ROTORFRONT_FRAME_FLOAT_BITS_H
 
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SOFTFP__
+const bool SoftFloat = true;
+#else
+const bool SoftFloat = false;
+#endif
 
 inline uint32_t FloatBits(float f) {
     uint32_t b;
@@ -22,7 +31,7 @@ inline float BitsFloat(uint32_t b) {
 
 // static_cast<int>(f): toward zero. NaN gives 0 and values past the int range saturate, where
 // the cast would be undefined.
-inline int TruncateToInt(float f) {
+inline int IntegerTruncateToInt(float f) {
     uint32_t b = FloatBits(f);
     int biased = static_cast<int>((b >> 23) & 0xFFu);
     int exponent = biased - 127;
@@ -33,6 +42,14 @@ inline int TruncateToInt(float f) {
     uint32_t significand = (b & 0x7FFFFFu) | 0x800000u;
     uint32_t magnitude = exponent >= 23 ? significand << (exponent - 23) : significand >> (23 - exponent);
     return negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+}
+
+inline int TruncateToInt(float f) {
+    if (SoftFloat) return IntegerTruncateToInt(f);
+    if (!(f == f)) return 0;
+    if (f >= 2147483648.0f) return INT32_MAX;
+    if (f < -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(f);
 }
 
 // The bits of static_cast<float>(v) for 0 < v < 2^24, where the conversion is exact.
@@ -46,15 +63,21 @@ inline uint32_t SmallIntBits(int v) {
 // y >= line - h: from 2^k up, y and the sum share the line's binade, so the sum is exact; below
 // 2^k the sum stays under 2^k + h, a whole number under the line. So it is one integer compare
 // of y's bits (a float's bits order as its value from +0 up; negatives and NaN fall short).
-inline bool SumReaches(float y, int h, int line) {
+inline bool IntegerSumReaches(float y, int h, int line) {
     int low = 1 << (31 - __builtin_clz(static_cast<uint32_t>(line)));
     if (h < 0 || h >= line - low || line >= (1 << 24)) return y + static_cast<float>(h) >= static_cast<float>(line);
     int32_t bits = static_cast<int32_t>(FloatBits(y));
     return bits >= static_cast<int32_t>(SmallIntBits(line - h)) && bits <= 0x7F800000;
 }
 
+inline bool SumReaches(float y, int h, int line) {
+    if (SoftFloat) return IntegerSumReaches(y, h, line);
+    return y + static_cast<float>(h) >= static_cast<float>(line);
+}
+
 // (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
 // arithmetic rounds each step: what RandomFloat makes of the C library's number.
+float IntegerScaleRandom(int r, float max);
 float ScaleRandom(int r, float max);
 
 #endif

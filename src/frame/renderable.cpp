@@ -101,31 +101,38 @@ void cRenderable::KeepInsideWorld(float& overX, float& overY) {
     SetPosition(x, y);
 }
 
-const cPixelBox& cRenderable::PixelBox() const {
-    uint32_t x = FloatBits(position.x), y = FloatBits(position.y);
-    int w = GetWidth(), h = GetHeight();
-    if (x != boxX || y != boxY || w != boxWidth || h != boxHeight) {
-        pixelBox.left = TruncateToInt(position.x);
-        pixelBox.right = static_cast<int>(position.x + static_cast<float>(w) - 1.0f);
-        pixelBox.top = TruncateToInt(position.y);
-        pixelBox.bottom = static_cast<int>(position.y + static_cast<float>(h) - 1.0f);
-        boxX = x;
-        boxY = y;
-        boxWidth = w;
-        boxHeight = h;
+const cPixelSpan& cRenderable::Span(cSpanCache& cache, float from, int size) {
+    uint32_t bits = FloatBits(from);
+    if (bits != cache.from || size != cache.size) {
+        cache.span = {TruncateToInt(from), static_cast<int>(from + static_cast<float>(size) - 1.0f)};
+        cache.from = bits;
+        cache.size = size;
     }
-    return pixelBox;
+    return cache.span;
 }
 
+const cPixelSpan& cRenderable::Columns() const { return Span(columns, position.x, GetWidth()); }
+
+const cPixelSpan& cRenderable::Rows() const { return Span(rows, position.y, GetHeight()); }
+
+namespace {
+bool Apart(const cPixelSpan& a, const cPixelSpan& b) { return a.last < b.first || a.first > b.last; }
+}  // namespace
+
+// Most pairs tested are far apart along the battlefield: the columns alone turn them away, before
+// the rows are asked for.
 bool cRenderable::CollidesWith(const cRenderable& other) const {
-    const cPixelBox& a = PixelBox();
-    const cPixelBox& b = other.PixelBox();
-    if (a.right < b.left || a.left > b.right || a.bottom < b.top || a.top > b.bottom) return false;
-    int xs = Max(a.left, b.left), xe = Min(a.right, b.right);
-    int ys = Max(a.top, b.top), ye = Min(a.bottom, b.bottom);
+    const cPixelSpan& ax = Columns();
+    const cPixelSpan& bx = other.Columns();
+    if (Apart(ax, bx)) return false;
+    const cPixelSpan& ay = Rows();
+    const cPixelSpan& by = other.Rows();
+    if (Apart(ay, by)) return false;
+    int xs = Max(ax.first, bx.first), xe = Min(ax.last, bx.last);
+    int ys = Max(ay.first, by.first), ye = Min(ay.last, by.last);
     for (int y = ys; y <= ye; ++y) {
         for (int x = xs; x <= xe; ++x) {
-            if (IsOpaqueAt(x - a.left, y - a.top) && other.IsOpaqueAt(x - b.left, y - b.top)) return true;
+            if (IsOpaqueAt(x - ax.first, y - ay.first) && other.IsOpaqueAt(x - bx.first, y - by.first)) return true;
         }
     }
     return false;

@@ -17,10 +17,10 @@
 const int GroundLineY = 236;
 const int TopLineY = 20;
 
-// The first and last pixel column and row an object covers, truncated toward zero as drawing and
+// The first and last pixel column (or row) an object covers, truncated toward zero as drawing and
 // the pixel tests truncate them.
-struct cPixelBox {
-    int left, right, top, bottom;
+struct cPixelSpan {
+    int first, last;
 };
 
 // Where a segment could still cross a box grown by a margin, in whole pixels, with room to spare
@@ -59,9 +59,11 @@ public:
     // True only where SegmentHitsBox would answer false for the segment the reach was made of; a
     // few integer compares, where SegmentHitsBox works its box out in float.
     bool BeyondReach(const cSegmentReach& reach) const;
-    // Worked out again only when the position or the size has changed since the last call: a
-    // projectile tests its box against every target's each frame.
-    const cPixelBox& PixelBox() const;
+    // Worked out again only when the position or the size across (down) has changed since the
+    // last call: a projectile tests itself against every target each frame, and most pairs are
+    // told apart by their columns.
+    const cPixelSpan& Columns() const;
+    const cPixelSpan& Rows() const;
 
     cImageGroup* imageGroup;
     cVector2 position;
@@ -91,10 +93,14 @@ protected:
 private:
     void Build(int startLayer, cImageGroup* group, float x, float y, int startFrame);
 
-    // PixelBox's last answer and what it was worked out from; a width of -1 matches no object.
-    mutable cPixelBox pixelBox = {0, 0, 0, 0};
-    mutable uint32_t boxX = 0, boxY = 0;
-    mutable int boxWidth = -1, boxHeight = -1;
+    // A span of Columns or Rows and what it was worked out from; a size of -1 matches no object.
+    struct cSpanCache {
+        cPixelSpan span = {0, 0};
+        uint32_t from = 0;  // the coordinate's bits
+        int size = -1;
+    };
+    static const cPixelSpan& Span(cSpanCache& cache, float from, int size);
+    mutable cSpanCache columns, rows;
     SDL_Surface* CurrentImage() const { return imageGroup ? imageGroup->GetImage(frame) : nullptr; }
 };
 

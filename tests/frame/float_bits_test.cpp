@@ -29,17 +29,22 @@ TEST(FloatBitsTest, TruncationMatchesTheCastAcrossTheIntRange) {
                            1.5f,       -1.5f,      2.999f,     -2.999f,    235.99f,   8388607.5f, 8388608.0f,
                            16777217.0f, -16777216.0f, 1073741824.0f, 2147483520.0f, -2147483648.0f, FLT_MIN,
                            -FLT_MIN,   FLT_TRUE_MIN, 1234.5678f, -0.5f};
-    for (float f : cases) EXPECT_EQ(TruncateToInt(f), static_cast<int>(f)) << f;
+    for (float f : cases) {
+        EXPECT_EQ(IntegerTruncateToInt(f), static_cast<int>(f)) << f;
+        EXPECT_EQ(TruncateToInt(f), static_cast<int>(f)) << f;
+    }
     std::mt19937 bits(5);
     for (int i = 0; i < 200000; ++i) {
         float f = BitsFloat(bits());
         if (std::isnan(f) || !(std::fabs(f) < 2147483648.0f)) continue;
-        ASSERT_EQ(TruncateToInt(f), static_cast<int>(f)) << f;
+        ASSERT_EQ(IntegerTruncateToInt(f), static_cast<int>(f)) << f;
     }
     // Where the cast is undefined the answer is still an int of the right side.
-    EXPECT_EQ(TruncateToInt(std::nanf("")), 0);
-    EXPECT_EQ(TruncateToInt(INFINITY), INT32_MAX);
-    EXPECT_EQ(TruncateToInt(-3e9f), INT32_MIN);
+    for (int (*truncate)(float) : {IntegerTruncateToInt, TruncateToInt}) {
+        EXPECT_EQ(truncate(std::nanf("")), 0);
+        EXPECT_EQ(truncate(INFINITY), INT32_MAX);
+        EXPECT_EQ(truncate(-3e9f), INT32_MIN);
+    }
 }
 
 TEST(FloatBitsTest, ScaledRandomNumbersRoundAsTheFloatArithmetic) {
@@ -52,16 +57,19 @@ TEST(FloatBitsTest, ScaledRandomNumbersRoundAsTheFloatArithmetic) {
                             10.0f, -3.0f, 0.0f,   -0.0f,    FLT_MIN,    1e-30f, 3e38f,  FLT_MAX, 0.005f, 0.6f,
                             1e-37f, FLT_TRUE_MIN, INFINITY, -0.75f};
     for (int r : numbers)
-        for (float max : maxima) ExpectSameFloat(FloatScaleRandom(r, max), ScaleRandom(r, max), r, max);
+        for (float max : maxima) {
+            ExpectSameFloat(FloatScaleRandom(r, max), IntegerScaleRandom(r, max), r, max);
+            ExpectSameFloat(FloatScaleRandom(r, max), ScaleRandom(r, max), r, max);
+        }
     std::mt19937 random(9);
     for (int i = 0; i < 300000; ++i) {
         int r = static_cast<int>(random() & 0x7FFFFFFFu);
         float max = BitsFloat(random());
         if (std::isnan(max)) continue;
-        float expected = FloatScaleRandom(r, max), got = ScaleRandom(r, max);
+        float expected = FloatScaleRandom(r, max), got = IntegerScaleRandom(r, max);
         ASSERT_EQ(FloatBits(expected), FloatBits(got)) << "r " << r << ", max " << max;
     }
-    EXPECT_TRUE(std::isnan(ScaleRandom(5, std::nanf(""))));
+    EXPECT_TRUE(std::isnan(IntegerScaleRandom(5, std::nanf(""))));
 }
 
 TEST(FloatBitsTest, SumsReachALineAsTheFloatArithmeticSays) {
@@ -80,16 +88,17 @@ TEST(FloatBitsTest, SumsReachALineAsTheFloatArithmeticSays) {
                                     std::nextafter(std::nextafter(t, -INFINITY), -INFINITY), t - 0.5f, t + 0.5f,
                                     0.0f, -0.0f, -t, 128.0f - 1.0f / 131072.0f, 127.99999f, 128.0f, INFINITY,
                                     -INFINITY, std::nanf(""), -std::nanf(""), 1e-40f};
-            for (float y : around) ASSERT_EQ(SumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
+            for (float y : around) ASSERT_EQ(IntegerSumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
             for (int i = 0; i < 200; ++i) {
                 float y = t + (static_cast<float>(random() % 20001) - 10000.0f) / 4096.0f;
-                ASSERT_EQ(SumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
+                ASSERT_EQ(IntegerSumReaches(y, h, line), floatSum(y, h, line)) << y << " + " << h << " vs " << line;
             }
         }
     }
     for (int i = 0; i < 200000; ++i) {
         float y = BitsFloat(random());
         int h = static_cast<int>(random() % 120);
+        ASSERT_EQ(IntegerSumReaches(y, h, 236), floatSum(y, h, 236)) << y << " + " << h;
         ASSERT_EQ(SumReaches(y, h, 236), floatSum(y, h, 236)) << y << " + " << h;
     }
 }

@@ -41,9 +41,12 @@ bool CountsAtDoor(const cMapObject& building, const cUnit& u) {
 bool AtDoor(const cMapObject& building, const cUnit& soldier) {
     // Every bunker asks it of every soldier each frame. Positions lie within a pixel of their
     // truncations, so a soldier whose whole pixels are this far from the door is not in it,
-    // however the float test below would round: most of the field is turned away in integers.
-    int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
-    if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
+    // however the float test below would round: without a floating-point unit, most of the
+    // field is turned away in integers.
+    if (SoftFloat) {
+        int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
+        if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
+    }
     float d = soldier.position.x - building.position.x;
     return d + static_cast<float>(soldier.GetWidth()) >= kDoorReach && d <= kDoorStart;
 }
