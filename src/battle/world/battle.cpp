@@ -2,7 +2,7 @@
 
 #include "audio/audio_system.h"
 #include "battle/forces/chopper.h"
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_team.h"
 #include "battle/forces/user_team.h"
 #include "battle/world/world_edges.h"
 #include "frame/display.h"

@@ -2,7 +2,7 @@
 // passengers and the loss. Driven by calling its own operations and update, pad untouched.
 #include <vector>
 
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_team.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_team.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"

@@ -2,7 +2,7 @@
 // enemy's ground units. Scores, weapons by reach, and the raid's approach to its target.
 #include <cmath>
 
-#include "battle/forces/cpu_chopper_fixture.h"
+#include "battle/forces/cpu/cpu_chopper_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"
 #include "frame/settings.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
-#include "battle/forces/cpu_chopper.h"
-#include "battle/forces/cpu_priority.h"
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_priority.h"
+#include "battle/forces/cpu/cpu_team.h"
 #include "frame/display.h"
 #include "frame/settings.h"
 

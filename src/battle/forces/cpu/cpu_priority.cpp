@@ -1,6 +1,6 @@
-#include "battle/forces/cpu_priority.h"
+#include "battle/forces/cpu/cpu_priority.h"
 
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "battle/world/map_object.h"

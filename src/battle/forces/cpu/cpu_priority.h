@@ -2,8 +2,8 @@
 // or an object for one frame, around obstacles, slowing near the point, optionally sinking onto
 // it, and facing the way it flies or a chosen way near the point. Arrival and slowing are judged
 // on the horizontal distance alone; the vertical motion follows the direction to the waypoint.
-#ifndef ROTORFRONT_BATTLE_FORCES_CPU_PRIORITY_H
-#define ROTORFRONT_BATTLE_FORCES_CPU_PRIORITY_H
+#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
+#define ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
 
 #include "frame/vector2.h"
 

@@ -1,6 +1,6 @@
 // The computer helicopter shaking off a homing missile: the score by distance, the flight away
 // from it, and the dives and climbs that follow when it comes close or the world ends.
-#include "battle/forces/cpu_chopper_fixture.h"
+#include "battle/forces/cpu/cpu_chopper_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The behaviours that keep the side going: refuelling at home and ferrying soldiers to bunkers.
-#include "battle/forces/cpu_behaviours.h"
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_behaviours.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"

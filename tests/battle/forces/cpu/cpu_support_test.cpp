@@ -3,7 +3,7 @@
 // a bunker.
 #include <cmath>
 
-#include "battle/forces/cpu_chopper_fixture.h"
+#include "battle/forces/cpu/cpu_chopper_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/world/map_object.h"
 

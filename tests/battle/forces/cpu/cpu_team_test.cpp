@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/forces/cpu_team.h"
-#include "battle/forces/cpu_team_priority.h"
+#include "battle/forces/cpu/cpu_team.h"
+#include "battle/forces/cpu/cpu_team_priority.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/vehicles.h"
 #include "frame/numeric.h"

@@ -1,6 +1,6 @@
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 
-#include "battle/forces/cpu_behaviours.h"
+#include "battle/forces/cpu/cpu_behaviours.h"
 #ifdef ROTORFRONT_DIAG
 #include "battle/forces/score_line.h"
 #endif

@@ -1,7 +1,7 @@
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_team.h"
 
-#include "battle/forces/cpu_chopper.h"
-#include "battle/forces/cpu_team_priority.h"
+#include "battle/forces/cpu/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_team_priority.h"
 #include "battle/forces/score_line.h"
 #include "battle/world/map.h"
 #include "frame/numeric.h"

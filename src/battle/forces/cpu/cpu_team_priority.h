@@ -1,7 +1,7 @@
 // The computer side's buying strategies: each scores itself against the battle and, when chosen,
 // makes one round of purchases. They hold no state of their own.
-#ifndef ROTORFRONT_BATTLE_FORCES_CPU_TEAM_PRIORITY_H
-#define ROTORFRONT_BATTLE_FORCES_CPU_TEAM_PRIORITY_H
+#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_TEAM_PRIORITY_H
+#define ROTORFRONT_BATTLE_FORCES_CPU_CPU_TEAM_PRIORITY_H
 
 class cCPUTeam;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/forces/cpu_chopper_fixture.h"
+#include "battle/forces/cpu/cpu_chopper_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"
 #include "frame/settings.h"

@@ -2,7 +2,7 @@
 // pad, fights, comes home to refuel and ferries soldiers. The field is the test's own, a bunker
 // at each end and one in the middle, so that the shipped maps' tuning for short, decided
 // demonstrations does not end this one before the helicopters have done all four.
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/battle_fixture.h"
 #include "frame/settings.h"
 

@@ -1,6 +1,6 @@
 // The two attacking behaviours: the hunt for the enemy helicopter and the raid on its ground units.
-#include "battle/forces/cpu_behaviours.h"
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_behaviours.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/forces/team.h"
 #include "battle/world/battle.h"
 #include "frame/numeric.h"

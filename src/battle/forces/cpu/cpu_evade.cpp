@@ -1,6 +1,6 @@
 // Shaking off a homing missile: flee sideways and up, then dive or climb past it, then flee again.
-#include "battle/forces/cpu_behaviours.h"
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_behaviours.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/world/battle.h"
 #include "battle/world/projectile.h"
 #include "frame/numeric.h"

@@ -2,10 +2,10 @@
 // helicopter, attack the enemy's ground units, refuel at home, ferry soldiers to bunkers, and
 // shake off a homing missile. Each scores itself, and steers and fires while it runs; they keep
 // their fields between runs and each beginning resets what its frames need.
-#ifndef ROTORFRONT_BATTLE_FORCES_CPU_BEHAVIOURS_H
-#define ROTORFRONT_BATTLE_FORCES_CPU_BEHAVIOURS_H
+#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_BEHAVIOURS_H
+#define ROTORFRONT_BATTLE_FORCES_CPU_CPU_BEHAVIOURS_H
 
-#include "battle/forces/cpu_priority.h"
+#include "battle/forces/cpu/cpu_priority.h"
 
 class cInfantry;
 class cMapObject;

@@ -1,7 +1,7 @@
 // A side the computer plays: the opponent in a battle, both sides in the demonstration. Every 7.5
 // to 15 s it scores its buying strategies and lets the best one buy, if any beats the baseline.
-#ifndef ROTORFRONT_BATTLE_FORCES_CPU_TEAM_H
-#define ROTORFRONT_BATTLE_FORCES_CPU_TEAM_H
+#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_TEAM_H
+#define ROTORFRONT_BATTLE_FORCES_CPU_CPU_TEAM_H
 
 #include "battle/forces/team.h"
 #ifdef ROTORFRONT_DIAG

@@ -1,15 +1,15 @@
 // The computer helicopter on the empty field: both sides' helicopters are the computer's, a
 // behaviour can be pinned so that no decision interrupts it, and stand-ins replace the behaviours
 // where a test wants to set the scores itself.
-#ifndef ROTORFRONT_TESTS_BATTLE_FORCES_CPU_CHOPPER_FIXTURE_H
-#define ROTORFRONT_TESTS_BATTLE_FORCES_CPU_CHOPPER_FIXTURE_H
+#ifndef ROTORFRONT_TESTS_BATTLE_FORCES_CPU_CPU_CHOPPER_FIXTURE_H
+#define ROTORFRONT_TESTS_BATTLE_FORCES_CPU_CPU_CHOPPER_FIXTURE_H
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "battle/forces/cpu_behaviours.h"
-#include "battle/forces/cpu_chopper.h"
+#include "battle/forces/cpu/cpu_behaviours.h"
+#include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/forces/forces_fixture.h"
 #include "battle/world/projectile.h"
 #include "frame/numeric.h"

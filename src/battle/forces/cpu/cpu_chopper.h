@@ -2,8 +2,8 @@
 // and runs the best, keeping the running one unless another beats it by more than a margin; the
 // running behaviour steers and fires on every unfrozen frame. It watches the object its running
 // behaviour follows, so that object's deletion stops the behaviour at once.
-#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CHOPPER_H
-#define ROTORFRONT_BATTLE_FORCES_CPU_CHOPPER_H
+#ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_CHOPPER_H
+#define ROTORFRONT_BATTLE_FORCES_CPU_CPU_CHOPPER_H
 
 #include "battle/forces/chopper.h"
 #ifdef ROTORFRONT_DIAG

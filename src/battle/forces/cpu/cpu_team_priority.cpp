@@ -1,6 +1,6 @@
-#include "battle/forces/cpu_team_priority.h"
+#include "battle/forces/cpu/cpu_team_priority.h"
 
-#include "battle/forces/cpu_team.h"
+#include "battle/forces/cpu/cpu_team.h"
 #include "battle/world/battle.h"
 #include "frame/numeric.h"
 

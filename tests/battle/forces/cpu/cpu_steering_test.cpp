@@ -1,6 +1,6 @@
 // Steering and path planning: lift-off, speed by horizontal distance, arrival, sinking, the way
 // the helicopter faces, and the waypoints round enemy vehicles.
-#include "battle/forces/cpu_chopper_fixture.h"
+#include "battle/forces/cpu/cpu_chopper_fixture.h"
 #include "battle/forces/infantry.h"
 #include "battle/forces/vehicles.h"
 
