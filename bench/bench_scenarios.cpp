@@ -20,10 +20,7 @@ const int kFieldWidth = 4000;
 const float kScreen = 320.0f;
 const float kCentre = 0.5f * (kFieldWidth - kScreen);  // the held camera's left edge
 const int kStressUnitsPerSide = 150;
-const int kStressProjectiles = 300;
-const int kStressEffects = 300;
 const int kShrapnelBurst = 20;
-const int kClusterUnitsPerSide = 50;  // what a side may hold by buying
 const float kClusterSpan = 40.0f;
 const int kCrazyShrapnel = 1;
 // High enough that a burst's pieces fly for about half a second before they come down among the
@@ -37,29 +34,31 @@ std::vector<cScenario> DefaultScenarios(int warmup, int frames) {
     auto w = [warmup](int d) { return warmup > 0 ? warmup : d; };
     auto f = [frames](int d) { return frames > 0 ? frames : d; };
     std::vector<cScenario> list = {
-        {"floor", ScenarioFloor, 0, 1, 1, w(60), f(3600)},
-        {"menu", ScenarioMenu, 0, 1, 1, w(60), f(3600)},
-        {"pan", ScenarioPan, BenchFieldMap, 1, 1, w(60), f(1840)},
+        {"floor", ScenarioFloor, 0, 0, 1, w(60), f(3600)},
+        {"menu", ScenarioMenu, 0, 0, 1, w(60), f(3600)},
+        {"pan", ScenarioPan, BenchFieldMap, 0, 1, w(60), f(1840)},
     };
     for (int map = 0; map < 5; ++map) {
         char name[16];
         std::snprintf(name, sizeof name, "demo%d", map);
-        list.push_back({name, ScenarioDemo, map, 1, 1, w(1800), f(3600)});
+        list.push_back({name, ScenarioDemo, map, 0, 1, w(1800), f(3600)});
     }
     for (int scale : {1, 2, 4}) {
         char name[32];
         std::snprintf(name, sizeof name, "stress%dx", scale);
-        list.push_back({name, ScenarioStress, BenchFieldMap, scale, 1, w(300), f(1200)});
+        list.push_back({name, ScenarioStress, BenchFieldMap, kStressUnitsPerSide * scale, 1, w(300), f(1200)});
         std::snprintf(name, sizeof name, "stress%dx-wide", scale);
-        list.push_back({name, ScenarioStress, BenchFieldMap, scale, scale, w(300), f(1200)});
+        list.push_back({name, ScenarioStress, BenchFieldMap, kStressUnitsPerSide * scale, scale, w(300), f(1200)});
     }
-    list.push_back({"cluster", ScenarioCluster, BenchFieldMap, 1, 1, w(300), f(1200)});
+    // The most a battle can field: both sides at the most they may hold, on one screen.
+    list.push_back({"limit", ScenarioStress, BenchFieldMap, cTeam::MaxUnits, 1, w(300), f(1200)});
+    list.push_back({"cluster", ScenarioCluster, BenchFieldMap, cTeam::MaxUnits, 1, w(300), f(1200)});
     for (int effects : {0, 1, 4, 8}) {
         char name[16];
         std::snprintf(name, sizeof name, "mixer%d", effects);
-        list.push_back({name, ScenarioMixer, 0, 1, 1, w(60), f(600), effects, true});
+        list.push_back({name, ScenarioMixer, 0, 0, 1, w(60), f(600), effects, true});
     }
-    list.push_back({"mixer8-flat", ScenarioMixer, 0, 1, 1, w(60), f(600), 8, false});
+    list.push_back({"mixer8-flat", ScenarioMixer, 0, 0, 1, w(60), f(600), 8, false});
     return list;
 }
 
@@ -148,10 +147,10 @@ void cScenarioRunner::BeforePass(int frame) {
         for (int side = 0; side < 2; ++side) {
             cTeam* team = app.battle.GetTeam(side);
             Heal(team);
-            TopUpUnits(team, kStressUnitsPerSide * s.scale, side == 0 ? lo : mid, side == 0 ? mid : hi);
+            TopUpUnits(team, s.units, side == 0 ? lo : mid, side == 0 ? mid : hi);
         }
-        TopUpProjectiles(kStressProjectiles * s.scale, lo, hi);
-        TopUpEffects(kStressEffects * s.scale, lo, hi);
+        TopUpProjectiles(2 * s.units, lo, hi);
+        TopUpEffects(2 * s.units, lo, hi);
     } else if (s.kind == ScenarioCluster) {
         HoldCamera(kCentre);
         float mid = kCentre + 0.5f * kScreen;
@@ -159,8 +158,7 @@ void cScenarioRunner::BeforePass(int frame) {
         Disarm();
         for (int side = 0; side < 2; ++side) {
             Heal(app.battle.GetTeam(side));
-            TopUpUnits(app.battle.GetTeam(side), kClusterUnitsPerSide, mid - 0.5f * kClusterSpan,
-                       mid + 0.5f * kClusterSpan);
+            TopUpUnits(app.battle.GetTeam(side), s.units, mid - 0.5f * kClusterSpan, mid + 0.5f * kClusterSpan);
         }
     }
 }

@@ -19,7 +19,7 @@ enum ScenarioKind {
     ScenarioMenu,       // the main menu of the real front end
     ScenarioPan,        // the camera across the whole width of a field without map objects
     ScenarioDemo,       // a demonstration battle on one of the game's maps
-    ScenarioStress,     // hundreds of units, projectiles (shrapnel on its wide setting) and effects
+    ScenarioStress,     // both sides' units, as many pieces of crazy shrapnel, at least as many effects
     ScenarioCluster,    // both sides' full 50 units heaped on one spot
     ScenarioMixer,      // the mixer's callback alone, over a held device (bench_mixer.h)
 };
@@ -28,7 +28,7 @@ struct cScenario {
     std::string name;
     ScenarioKind kind;
     int map;      // the map a demonstration plays
-    int scale;    // the stress's objects, times the base counts
+    int units;    // the stress's and the cluster's units per side
     int spread;   // the stress's band of objects, in screen widths around the camera
     int warmup;   // passes before the measured ones
     int frames;   // measured passes

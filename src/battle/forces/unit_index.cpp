@@ -76,14 +76,19 @@ void cUnitIndex::Shelf::Fill(const std::vector<Entry>& list) {
     starts[0] = 0;
 }
 
+namespace {
+// One wider on every side than the unit's: no rounding turns one away.
+cUnitIndex::Area EntryArea(const cUnit& unit) {
+    cUnitIndex::Area a = cUnitIndex::AreaOf(unit);
+    return {a.first - 1, a.last + 1, a.top - 1, a.bottom + 1};
+}
+}  // namespace
+
 void cUnitIndex::Build() {
     built = true;
     indexed = units.size();
     byList.clear();
-    for (size_t i = 0; i < indexed; ++i) {
-        Area a = AreaOf(*units[i]);
-        byList.push_back({{a.first - 1, a.last + 1, a.top - 1, a.bottom + 1}, static_cast<int>(i)});
-    }
+    for (size_t i = 0; i < indexed; ++i) byList.push_back({EntryArea(*units[i]), static_cast<int>(i)});
     all.Fill(byList);
     crowded = indexed >= kCrowded * (all.starts.size() - 1);
     if (!crowded) return;
@@ -91,4 +96,19 @@ void cUnitIndex::Build() {
     for (const Entry& e : byList)
         if (IsSoldier(*units[static_cast<size_t>(e.slot)])) soldierList.push_back(e);
     soldiers.Fill(soldierList);
+}
+
+void cUnitIndex::Clear() {
+    ROTORFRONT_CHECK(StoodStill(), "a unit moved while its side's index was built");
+    built = false;
+}
+
+bool cUnitIndex::StoodStill() const {
+    if (units.size() < indexed) return true;
+    for (const Entry& e : byList) {
+        Area a = EntryArea(*units[static_cast<size_t>(e.slot)]);
+        const Area& b = e.area;
+        if (a.first != b.first || a.last != b.last || a.top != b.top || a.bottom != b.bottom) return false;
+    }
+    return true;
 }

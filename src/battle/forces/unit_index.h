@@ -5,10 +5,16 @@
 // It only turns away units that certainly cannot match: every unit whose pixels may meet the
 // asked area is still handed over, in list order (or its reverse), to the same test as before,
 // so the first or last match is the one the plain walk finds; only visits whose effects do not
-// depend on one another may take the cheaper walk in no set order. The battle builds it where the
-// side's units stand still until the queries are done and clears it before they move; units
-// added after the build are always handed over, where they stand in the list, and a cleared
-// index or a list that has shrunk hands over every unit.
+// depend on one another may take the cheaper walk in no set order.
+//
+// It is built only for a window (cWindow) over a stretch of the battle's update in which the
+// side's units stand still, and cleared as the window closes; units added in the window are
+// always handed over, where they stand in the list, and a list that has shrunk hands over every
+// unit. The battle's update holds a cWindowsOnly over all of it: there, a scan of the side outside
+// a window is a mistake. Outside the battle's update (a test that drives objects by hand) no
+// index is built and every unit is handed over. The sanitizer builds check both rules
+// (frame/check.h): no scan outside a window in the battle's update, and no unit indexed moved
+// before its window closed.
 #ifndef ROTORFRONT_BATTLE_FORCES_UNIT_INDEX_H
 #define ROTORFRONT_BATTLE_FORCES_UNIT_INDEX_H
 
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "battle/forces/unit.h"
+#include "frame/check.h"
 
 class cUnitIndex {
 public:
@@ -27,8 +34,30 @@ public:
 
     explicit cUnitIndex(const std::vector<cUnit*>& units);
 
-    void Build();
-    void Clear() { built = false; }
+    // A stretch in which the side's units stand still: the index is built as it opens and
+    // cleared as it closes.
+    class cWindow {
+    public:
+        explicit cWindow(cUnitIndex& index_) : index(index_) { index.Build(); }
+        ~cWindow() { index.Clear(); }
+
+    private:
+        cWindow(const cWindow&) = delete;
+        cWindow& operator=(const cWindow&) = delete;
+        cUnitIndex& index;
+    };
+    // Held over the battle's update, in which the side is scanned inside its windows only.
+    class cWindowsOnly {
+    public:
+        explicit cWindowsOnly(cUnitIndex& index_) : index(index_) { index.windowsOnly = true; }
+        ~cWindowsOnly() { index.windowsOnly = false; }
+
+    private:
+        cWindowsOnly(const cWindowsOnly&) = delete;
+        cWindowsOnly& operator=(const cWindowsOnly&) = delete;
+        cUnitIndex& index;
+    };
+
     bool IsBuilt() const { return built; }
 
     // The pixels an object covers, worked out as the collision test does.
@@ -89,9 +118,17 @@ private:
     }
     template <class Visit>
     void Walk(const Area& area, bool backward, Visit& visit) const;
+    void Build();
+    void Clear();
+    // Every unit indexed still covers the pixels it covered at the build (or the list shrank).
+    bool StoodStill() const;
+    void CheckInWindow() const {
+        ROTORFRONT_CHECK(built || !windowsOnly, "a side scanned in the battle's update outside its index's window");
+    }
 
     const std::vector<cUnit*>& units;
     bool built = false;
+    bool windowsOnly = false;  // within the battle's update
     size_t indexed = 0;  // the list's length at the build
     // Every unit in wide buckets, whose merge in list order wants few of them; and, where the
     // side crowds, the soldiers apart in narrow ones for the vehicles that run them over: a
@@ -106,6 +143,7 @@ private:
 
 template <class Visit>
 void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
+    CheckInWindow();
     size_t count = units.size();
     if (!built || count < indexed) {
         for (size_t i = 0; i < count; ++i) {
@@ -174,6 +212,7 @@ void cUnitIndex::Shelf::ForEachMeeting(const std::vector<cUnit*>& units, const A
 
 template <class Visit>
 void cUnitIndex::ForEachInAnyOrder(const Area& area, Visit visit) const {
+    CheckInWindow();
     if (!built || units.size() < indexed) {
         for (cUnit* u : units) visit(u);
         return;
@@ -184,6 +223,7 @@ void cUnitIndex::ForEachInAnyOrder(const Area& area, Visit visit) const {
 
 template <class Visit>
 void cUnitIndex::ForEachSoldierInAnyOrder(const Area& area, Visit visit) const {
+    CheckInWindow();
     auto soldier = [&visit](cUnit* u) {
         if (IsSoldier(*u)) visit(u);
     };

@@ -3,6 +3,7 @@
 #include "audio/audio_system.h"
 #include "battle/forces/chopper.h"
 #include "battle/forces/cpu/cpu_team.h"
+#include "battle/forces/unit_index.h"
 #include "battle/forces/user_team.h"
 #include "battle/world/world_edges.h"
 #include "frame/display.h"
@@ -92,20 +93,25 @@ int cBattle::Update(int dt) {
         return r;
     }
 
-    map.Update(dt);
-    effects.Update(dt);
     // Each side's index serves while its units stand still: both through the shots, the second
     // side's through the first side's update and the first side's, rebuilt, through the second's.
-    teams[0]->unitIndex.Build();
-    teams[1]->unitIndex.Build();
-    projectiles.Update(dt);
+    // Anywhere else in the update a scan of a side is a mistake.
+    cUnitIndex::cWindowsOnly only0(teams[0]->unitIndex), only1(teams[1]->unitIndex);
+    map.Update(dt);
+    effects.Update(dt);
     int status[2];
-    teams[0]->unitIndex.Clear();
-    status[0] = teams[0]->Update(dt);
-    teams[1]->unitIndex.Clear();
-    teams[0]->unitIndex.Build();
-    status[1] = teams[1]->Update(dt);
-    teams[0]->unitIndex.Clear();
+    {
+        cUnitIndex::cWindow still1(teams[1]->unitIndex);
+        {
+            cUnitIndex::cWindow still0(teams[0]->unitIndex);
+            projectiles.Update(dt);
+        }
+        status[0] = teams[0]->Update(dt);
+    }
+    {
+        cUnitIndex::cWindow still0(teams[0]->unitIndex);
+        status[1] = teams[1]->Update(dt);
+    }
 
     if (!outcomeDecided) {
         int u = userTeam, o = OtherTeam(userTeam);

@@ -1,6 +1,8 @@
 // The column index of a side's units: whatever it turns away could not have matched, what it
 // hands over comes in list order (or its reverse), and units added after the build, a shrunk
-// list or a cleared index fall back to handing over everything they must.
+// list or a closed window fall back to handing over everything they must; in the sanitizer
+// builds, a scan outside a window in the battle's update and a unit moving in a window stop the
+// program.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -62,7 +64,7 @@ TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
     StartField();
     Crowd(1, 400);
     cTeam* side = Team(1);
-    side->unitIndex.Build();
+    cUnitIndex::cWindow window(side->unitIndex);
     cTank scanner(0.0f, 0);
     srand(11);
     for (int q = 0; q < 300; ++q) {
@@ -132,7 +134,7 @@ TEST_F(cUnitIndexTest, SoldierWalkHandsOverEverySoldierThatMayMeet) {
             Add(1, u, 100.0f + static_cast<float>(RandomInt(c.spread)));
             if (i % 9 == 0) u->SetPosition(u->position.x, static_cast<float>(40 + RandomInt(150)));
         }
-        side->unitIndex.Build();
+        cUnitIndex::cWindow window(side->unitIndex);
         cUnit* late = Add(1, new cInfantry(0.0f, 1, false), 150.0f);
         Add(1, new cVan(0.0f, 1), 150.0f);
         cTank scanner(0.0f, 0);
@@ -151,7 +153,6 @@ TEST_F(cUnitIndexTest, SoldierWalkHandsOverEverySoldierThatMayMeet) {
             std::sort(want.begin(), want.end());
             EXPECT_EQ(got, want) << c.count << " " << c.spread << " " << q;
         }
-        side->unitIndex.Clear();
     }
 }
 
@@ -163,7 +164,7 @@ TEST_F(cUnitIndexTest, UnitsAddedAfterTheBuildAreStillHandedOver) {
     cUnit* a = Add(1, new cInfantry(0.0f, 1, false), 1000.0f);
     cUnit* far = Add(1, new cInfantry(0.0f, 1, false), 1500.0f);
     cUnit* b = Add(1, new cTank(0.0f, 1), 1002.0f);
-    side->unitIndex.Build();
+    cUnitIndex::cWindow window(side->unitIndex);
     cUnit* late = Add(1, new cVan(0.0f, 1), 300.0f);  // nowhere near the area
     cUnitIndex::Area area = cUnitIndex::AreaOf(*b);
     EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a, b, late}));
@@ -177,25 +178,31 @@ TEST_F(cUnitIndexTest, UnitsAddedAfterTheBuildAreStillHandedOver) {
     (void)far;
 }
 
-// A cleared index, or one whose list has lost units since, hands over the whole list; a unit
-// moved far away is found once the index is built again, as the battle does before each use.
-TEST_F(cUnitIndexTest, ClearedShrunkOrRebuiltIndexMissesNothing) {
+// Outside a window, or in one whose list has lost units since it opened, the whole list is
+// handed over; a unit moved far away between windows is found in the next, which builds anew.
+TEST_F(cUnitIndexTest, ClosedShrunkOrReopenedWindowMissesNothing) {
     StartField();
     cTeam* side = Team(1);
     cUnit* a = Add(1, new cInfantry(0.0f, 1, false), 1000.0f);
     cUnit* b = Add(1, new cInfantry(0.0f, 1, false), 1500.0f);
     cUnitIndex::Area area = cUnitIndex::AreaOf(*a);
     EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a, b}));
-    side->unitIndex.Build();
-    EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a}));
+    {
+        cUnitIndex::cWindow window(side->unitIndex);
+        EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a}));
+    }
     b->SetPosition(a->position.x, a->position.y);
-    side->unitIndex.Build();
-    EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a, b}));
-    side->unitIndex.Clear();
+    {
+        cUnitIndex::cWindow window(side->unitIndex);
+        EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a, b}));
+    }
+    EXPECT_FALSE(side->unitIndex.IsBuilt());
     EXPECT_EQ(Walk(side->unitIndex, area, true), (std::vector<cUnit*>{b, a}));
-    side->unitIndex.Build();
-    side->units.pop_back();
-    EXPECT_EQ(Walk(side->unitIndex, cUnitIndex::AreaOf(*a), false), (std::vector<cUnit*>{a}));
+    {
+        cUnitIndex::cWindow window(side->unitIndex);
+        side->units.pop_back();
+        EXPECT_EQ(Walk(side->unitIndex, cUnitIndex::AreaOf(*a), false), (std::vector<cUnit*>{a}));
+    }
     delete b;
 }
 
@@ -208,3 +215,39 @@ TEST_F(cUnitIndexTest, TheBattleLeavesNoIndexBuiltBetweenFrames) {
     EXPECT_FALSE(Team(0)->unitIndex.IsBuilt());
     EXPECT_FALSE(Team(1)->unitIndex.IsBuilt());
 }
+
+#ifdef ROTORFRONT_CHECKS
+// The rules the windows stand for, where the sanitizer builds check them: in the battle's update
+// a side is scanned only inside a window, and its units stand still until the window closes.
+TEST_F(cUnitIndexTest, ScanOutsideAWindowOrAUnitMovingInOneStopsTheCheckedBuild) {
+    StartField();
+    cTeam* side = Team(1);
+    cUnit* a = Add(1, new cInfantry(0.0f, 1, false), 1000.0f);
+    cUnitIndex::Area area = cUnitIndex::AreaOf(*a);
+    EXPECT_DEATH(
+        {
+            cUnitIndex::cWindowsOnly update(side->unitIndex);
+            Walk(side->unitIndex, area, false);
+        },
+        "outside its index's window");
+    EXPECT_DEATH(
+        {
+            cUnitIndex::cWindowsOnly update(side->unitIndex);
+            side->unitIndex.ForEachInAnyOrder(area, [](cUnit*) {});
+        },
+        "outside its index's window");
+    EXPECT_DEATH(
+        {
+            cUnitIndex::cWindow window(side->unitIndex);
+            a->Move(1.0f, 0.0f);
+        },
+        "moved while its side's index was built");
+    // In a window, and moved after it closed: no finding.
+    {
+        cUnitIndex::cWindowsOnly update(side->unitIndex);
+        cUnitIndex::cWindow window(side->unitIndex);
+        EXPECT_EQ(Walk(side->unitIndex, area, false), (std::vector<cUnit*>{a}));
+    }
+    a->Move(1.0f, 0.0f);
+}
+#endif
