@@ -43,10 +43,10 @@ mixer_scenarios=(mixer0 mixer1 mixer4 mixer8 mixer8-flat)
 mixer_marks=(_ZN14cMixerScenario4PassEv _ZN6probes16CallgrindEndPassEv)
 mixer_passes=600
 
-# Fills mixer_arm and mixer_x86 (scenario -> instructions per pass) and prints their table.
-declare -A mixer_arm mixer_x86
+# Prints the table of the mixer's instructions per pass, a row per scenario: name, ARM, x86-64.
 count_mixer() {  # dir
   local dir="$1" s m
+  local -A mixer_arm mixer_x86
   cmake --build "$native" -j"$jobs" --target battle_bench >/dev/null
   local symbols
   symbols="$(arm-linux-gnueabi-nm "$out/bench/battle_bench")"
@@ -78,7 +78,10 @@ count_mixer() {  # dir
   for s in "${mixer_scenarios[@]}"; do printf '%-12s %12s %12s\n' "$s" "${mixer_arm[$s]}" "${mixer_x86[$s]}"; done
 }
 
-plugin_built() {
+# The table's ARM figure for 8 positioned effects, which both modes add to the busiest frame.
+mixer8_of() { awk '$1 == "mixer8" {print $2}' <<<"$1"; }
+
+build_plugin() {
   g++ -std=c++17 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$out/insn_marks.so" "$root/bench/insn_marks_plugin.cpp"
 }
 
@@ -91,10 +94,10 @@ busiest() {
   [ ${#maps[@]} -gt 0 ] || maps=(0 1 2 3 4)
   local seeds=(${SEEDS:-1 9 23}) minutes="${MINUTES:-20}" dir="$out/counts" m
   mkdir -p "$dir"
-  plugin_built
-  local mixer_table
+  build_plugin
+  local mixer_table mixer8
   mixer_table="$(count_mixer "$dir")"
-  mixer_arm[mixer8]="$(awk '$1 == "mixer8" {print $2}' <<<"$mixer_table")"
+  mixer8="$(mixer8_of "$mixer_table")"
   # Past the last frame, so that its render ends at a mark.
   local run_minutes
   run_minutes="$(awk -v m="$minutes" 'BEGIN {printf "%.6f", m + 0.05 / 60}')"
@@ -122,13 +125,13 @@ busiest() {
       rm -f "$f.marks"
       at=($(awk '{print $1, $2 + $3}' "$f-frames.txt" | stats))
       printf '%-4s %-5s %10s %22s %30s\n' "$map" "$seed" "${at[0]}" "${at[2]} [${at[3]}]" \
-             "$((at[2] + mixer_arm[mixer8]))" >>"$report"
+             "$((at[2] + mixer8))" >>"$report"
       [ "${at[2]}" -gt "$worst" ] && worst="${at[2]}"
     done
   done
-  worst_with=$((worst + mixer_arm[mixer8]))
+  worst_with=$((worst + mixer8))
   {
-    echo "busiest of all: $worst; with the mixer's 8 effects ($((mixer_arm[mixer8]))): $worst_with"
+    echo "busiest of all: $worst; with the mixer's 8 effects ($mixer8): $worst_with"
     echo "Goals: busiest frame at most 1300000, with the mixer at most 1550000."
     echo
     echo "$mixer_table"
@@ -153,11 +156,10 @@ count() {
   for m in "${marks[@]}"; do
     grep -q " T $m\$" <<<"$symbols" || die "no $m in the armel runner"
   done
-  plugin_built
-  local mixer_table
+  build_plugin
+  local mixer_table mixer8
   mixer_table="$(count_mixer "$dir")"
-  local mixer8
-  mixer8="$(awk '$1 == "mixer8" {print $2}' <<<"$mixer_table")"
+  mixer8="$(mixer8_of "$mixer_table")"
   local plugin="$out/insn_marks.so,out=$dir/marks.txt"
   for m in "${marks[@]}"; do plugin+=",mark=$m"; done
   local runner_args=(--data "$native/data" --seed "$seed" --minutes "$minutes")

@@ -143,21 +143,23 @@ int cAudioSystem::Play(cAudioEvent* event, int group, int variant) {
         return -1;
     }
     channelEvents[channel] = event;
-    UpdateChannel(channel);
     return channel;
 }
 
-// The sound, its levels and the effect that applies them, all under one hold of the audio lock,
-// so that the mixer plays no buffer of it at the channel's previous levels. SDL_mixer drops a
+// Starts the sound at its first levels, so that the first panning is applied at once. With the
+// game's effect, the sound, its levels and the effect go in under one hold of the audio lock, so
+// that the mixer plays no buffer of it at the channel's previous levels; SDL_mixer drops a
 // channel's effects whenever its sound ends, so each new sound is given the effect again.
 bool cAudioSystem::StartSound(int channel, const cAudioEvent& event) {
     cChannelLevels& levels = channelLevels[channel];
-    if (!ownEffect) {
-        levels.Forget();
-        return Mix_PlayChannelTimed(channel, event.chunk, 0, -1) >= 0;
-    }
     int left, right, distance;
     LevelsFor(event, left, right, distance);
+    if (!ownEffect) {
+        levels.Forget();
+        if (Mix_PlayChannelTimed(channel, event.chunk, 0, -1) < 0) return false;
+        if (SetPositionWhilePlaying(channel, left, right, distance)) levels.Set(left, right, distance);
+        return true;
+    }
     SDL_LockAudio();
     levels.Set(left, right, distance);
     bool started = Mix_PlayChannelTimed(channel, event.chunk, 0, -1) >= 0;

@@ -57,6 +57,13 @@ bool Normal(uint32_t b) {
     return e != 0 && e != 0xFF;
 }
 
+// The float arithmetic itself: RandomFloat's formula as written.
+float FloatScaleRandom(int r, float max) {
+    const float scale = 1.0f / 2147483648.0f;
+    float p = static_cast<float>(r) * max;
+    return p * scale;
+}
+
 }  // namespace
 
 float IntegerScaleRandom(int r, float max) {
@@ -66,14 +73,7 @@ float IntegerScaleRandom(int r, float max) {
         // Scaling by 2^-31 only lowers the exponent while the result stays normal.
         if (product && ExponentOf(product) > 31) return BitsFloat(product - (31u << 23));
     }
-    const float scale = 1.0f / 2147483648.0f;
-    float p = static_cast<float>(r) * max;
-    return p * scale;
+    return FloatScaleRandom(r, max);
 }
 
-float ScaleRandom(int r, float max) {
-    if (SoftFloat) return IntegerScaleRandom(r, max);
-    const float scale = 1.0f / 2147483648.0f;
-    float p = static_cast<float>(r) * max;
-    return p * scale;
-}
+float ScaleRandom(int r, float max) { return SoftFloat ? IntegerScaleRandom(r, max) : FloatScaleRandom(r, max); }

@@ -139,8 +139,9 @@ bool cRenderable::CollidesWith(const cRenderable& other) const {
 }
 
 // Every crossing point SegmentHitsBox works out lies on the segment, so within its bounding box
-// but for rounding; a box more than a pixel clear of that bounding box is never crossed. The
-// object's true position lies within a pixel of its truncation, hence the further pixel here.
+// but for rounding (thousandths of a pixel); a box more than a pixel clear of that bounding box is
+// never crossed. The object's true position lies within a pixel of its truncation, and a third
+// pixel of room covers the rounding of the reach itself.
 cSegmentReach::cSegmentReach(const cVector2& p1, const cVector2& p2, float margin) {
     const float spare = 3.0f;
     beforeLeft = TruncateToInt(std::floor(Min(p1.x, p2.x) - margin - spare));

@@ -9,6 +9,7 @@
 #include "frame/display.h"
 #include "frame/flow_code.h"
 #include "frame/input.h"
+#include "frame/platform.h"
 #include "frame/numeric.h"
 #include "frame/settings.h"
 
@@ -21,10 +22,10 @@ const int kOutcomeLockMs = 10000;
 const int kRespawnLockMs = 1000;
 
 // The display's screen is open whenever a battle is drawn; a battle run without it is as wide as
-// the handheld's.
+// the game's surface.
 int DisplayWidth() {
     SDL_Surface* screen = cDisplay::Instance()->screen;
-    return screen ? screen->w : 320;
+    return screen ? screen->w : ScreenWidth;
 }
 
 }  // namespace
