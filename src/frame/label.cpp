@@ -55,15 +55,19 @@ void cLabel::Draw(float, float, SDL_Surface* dst) {
     const int step = letterGap + kGlyphSize;
     const bool ordered = step >= 0;
     const SDL_Rect& clip = dst->clip_rect;
-    if (ordered && (y >= clip.y + clip.h || y + kGlyphSize <= clip.y)) return;
-    auto column = [&](size_t i) { return static_cast<int>(position.x + static_cast<float>(static_cast<int>(i) * step)); };
-    auto leftOfClip = [&](size_t i) { return column(i) + kGlyphSize <= clip.x; };
+    if (y >= clip.y + clip.h || y + kGlyphSize <= clip.y) return;
+    const int clipLeft = clip.x, clipRight = clip.x + clip.w;
+    const float left = position.x;
+    auto column = [left, step](size_t i) {
+        return static_cast<int>(left + static_cast<float>(static_cast<int>(i) * step));
+    };
+    auto leftOfClip = [&](size_t i) { return column(i) + kGlyphSize <= clipLeft; };
     for (size_t i = 0; i < text.size(); ++i) {
         int c = static_cast<unsigned char>(text[i]);
         if (c == ' ') continue;
         int x = column(i);
-        if (ordered && x >= clip.x + clip.w) break;
-        if (ordered && x + kGlyphSize <= clip.x) {
+        if (ordered && x >= clipRight) break;
+        if (ordered && x + kGlyphSize <= clipLeft) {
             i = FirstNotBefore(i + 1, text.size(), leftOfClip) - 1;
             continue;
         }

@@ -35,6 +35,7 @@ FILE* OpenOptionsTemp() {
     }
     return f;
 }
+
 // One line as std::getline reads it (a missing line reads as empty), keeping at most
 // cSettings::MaxSongLineBytes of it: the rest is read past, so that it does not become the
 // following line.

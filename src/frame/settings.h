@@ -27,11 +27,11 @@ public:
 
     // A hand-written "songs.opt" may claim any count; more entries than this are not read.
     static constexpr int MaxSongs = 1000;
-    // What is kept of a line of "songs.opt", the rest of a longer one is skipped: PATH_MAX, the
-    // longest path the system opens, so a longer file line names no file that could play, and
-    // far more than the 54 glyph cells a 320-pixel line shows of a caption. A song that fails
-    // is tried again on every update, and each try copies its name and caption: a file name of
-    // 50 MB held the menus at a frame or two a second.
+    // What is kept of a line of "songs.opt"; the rest of a longer one is skipped. PATH_MAX, the
+    // system's limit for a path: a longer file line names no file that opens, cut or not, and a
+    // 320-pixel line shows 54 glyph cells of a caption. A song that fails is tried again on
+    // every update, and each try copies its name and caption: a file name of 50 MB held the
+    // menus at a frame or two a second.
     static constexpr size_t MaxSongLineBytes = PATH_MAX;
 
     int demoMode;
