@@ -39,6 +39,7 @@ out="${ROTORFRONT_ARMEL_BUILD:-$root/build-armel}"
 native="${ROTORFRONT_NATIVE_BUILD:-$root/build}"
 jobs="${ROTORFRONT_JOBS:-$(nproc)}"
 target="${ROTORFRONT_ARMEL_TARGET:-handheld}"
+arch="${ROTORFRONT_ARMEL_ARCH:-armv4t}"
 sysroot="$out/sysroot"
 mode="${1:---full}"
 [ $# -gt 0 ] && shift
@@ -91,7 +92,7 @@ build_armel() {  # [data]
   cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armel-toolchain.cmake" \
         -DROTORFRONT_ARMEL_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DROTORFRONT_WERROR=ON -DROTORFRONT_TESTS=OFF \
-        -DROTORFRONT_TARGET="$target" >/dev/null
+        -DROTORFRONT_TARGET="$target" -DROTORFRONT_ARMEL_ARCH="$arch" >/dev/null
   cmake --build "$out" -j"$jobs" --target game game_diag battle_runner "$@"
 }
 
