@@ -102,7 +102,7 @@ const char* const kCostNames[CostFields] = {"execute", "branches", "armv5", "ins
 
 struct cCost {
     uint64_t instructions = 0;
-    uint64_t field[CostFields] = {};
+    int64_t field[CostFields] = {};  // the ARMv5 charge may be negative (pld)
     void Add(const cCost& o) {
         instructions += o.instructions;
         for (int f = 0; f < CostFields; ++f) field[f] += o.field[f];
@@ -179,7 +179,7 @@ uint32_t lastInsnLine = 0xFFFFFFFFu;
 uint32_t screenStart = 0, screenEnd = 0;
 uint64_t v5Run[V5Kinds] = {};
 
-void Charge(cBlock* block, cBlock* also, int field, uint64_t amount) {
+void Charge(cBlock* block, cBlock* also, int field, int64_t amount) {
     if (!profiling) return;
     block->self.field[field] += amount;
     if (also) also->called.field[field] += amount;
@@ -211,7 +211,7 @@ void OnModelBlock(unsigned int, void* userdata) {
     cBlock* block = static_cast<cBlock*>(userdata);
     if (previous && previous->endsInPcWrite && (!previous->lastConditional || block->start != previous->fallthrough)) {
         baseCycles += static_cast<uint64_t>(previous->takenCycles);
-        Charge(previous, previousCharge, CostBranch, static_cast<uint64_t>(previous->takenCycles));
+        Charge(previous, previousCharge, CostBranch, previous->takenCycles);
     }
     bool library = !block->symbol || block->helper;
     if (!library) caller = block;
@@ -234,9 +234,9 @@ void OnModelBlock(unsigned int, void* userdata) {
     if (!profiling) return;
     block->self.instructions += block->instructions;
     if (charged) charged->called.instructions += block->instructions;
-    Charge(block, charged, CostExecute, block->execute);
-    Charge(block, charged, CostV5, static_cast<uint64_t>(block->v5Extra));
-    Charge(block, charged, CostInsnFills, misses);
+    Charge(block, charged, CostExecute, static_cast<int64_t>(block->execute));
+    Charge(block, charged, CostV5, block->v5Extra);
+    Charge(block, charged, CostInsnFills, static_cast<int64_t>(misses));
     for (int k = 1; k < V5Kinds; ++k) v5Run[k] += block->v5[k];
 }
 
@@ -254,13 +254,13 @@ void OnAccess(unsigned int, qemu_plugin_meminfo_t info, uint64_t vaddr, void* us
     const cSite* site = static_cast<const cSite*>(userdata);
     uint32_t address = static_cast<uint32_t>(vaddr);
     if (address >= screenStart && address < screenEnd) {
-        Charge(site->block, charged, CostScreen, Buffered(site));
+        Charge(site->block, charged, CostScreen, static_cast<int64_t>(Buffered(site)));
         return;
     }
     uint32_t line = address >> 5;
     bool held = line == lastDataLine || dataCache->Holds(line);
     if (qemu_plugin_mem_is_store(info) && !held) {  // the data cache allocates on reads only
-        Charge(site->block, charged, CostStores, Buffered(site));
+        Charge(site->block, charged, CostStores, static_cast<int64_t>(Buffered(site)));
         return;
     }
     lastSite = site;
