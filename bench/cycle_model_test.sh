@@ -20,18 +20,23 @@ cost() {  # source, output name, extra assembler flags...
   awk '$1 == "end" {print $2, $3, $4}' "$work/$name.marks"
 }
 
+verdict() {  # same?, what was the same, what differed
+  if [ "$1" = 1 ]; then
+    echo "same   $2"
+    passed=$((passed + 1))
+  else
+    echo "DIFFER $3"
+    failed=$((failed + 1))
+  fi
+}
+
 for source in "$here"/cycle_model/*.S; do
   name="$(basename "$source" .S)"
   [ "$name" = armv4t_forms ] && continue
   want="$(sed -n 's/^@ expect: //p' "$source")"
   got="$(cost "$source" "$name")"
-  if [ "$got" = "$want" ]; then
-    echo "same   $name: $got (instructions, base cycles, memory units)"
-    passed=$((passed + 1))
-  else
-    echo "DIFFER $name: worked out $want, modelled $got (instructions, base cycles, memory units)"
-    failed=$((failed + 1))
-  fi
+  verdict "$([ "$got" = "$want" ] && echo 1)" "$name: $got (instructions, base cycles, memory units)" \
+          "$name: worked out $want, modelled $got (instructions, base cycles, memory units)"
 done
 
 # Each kind's replacement against the instruction it replaces, 100 times: with the charge the
@@ -39,13 +44,8 @@ done
 for kind in CLZ BLX_REGISTER BLX_IMMEDIATE LDRD STRD PLD DSP; do
   v5=($(cost "$here/cycle_model/armv4t_forms.S" "form-$kind-v5" "-DFORM_$kind"))
   v4=($(cost "$here/cycle_model/armv4t_forms.S" "form-$kind-v4t" "-DFORM_$kind" -DARMV4T))
-  if [ "${v5[1]}" = "${v4[1]}" ]; then
-    echo "same   armv5 $kind: ${v5[1]} base cycles charged, as the ARMv4T form"
-    passed=$((passed + 1))
-  else
-    echo "DIFFER armv5 $kind: ${v5[1]} base cycles charged, the ARMv4T form ${v4[1]}: charge $(( (v4[1] - v5[1]) / 100 )) more each"
-    failed=$((failed + 1))
-  fi
+  verdict "$([ "${v5[1]}" = "${v4[1]}" ] && echo 1)" "armv5 $kind: ${v5[1]} base cycles charged, as the ARMv4T form" \
+          "armv5 $kind: ${v5[1]} base cycles charged, the ARMv4T form ${v4[1]}: charge $(( (v4[1] - v5[1]) / 100 )) more each"
 done
 echo "cycle model: $passed passed, $failed failed"
 [ "$failed" = 0 ]

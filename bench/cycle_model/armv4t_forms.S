@@ -5,11 +5,8 @@
 @ programs then cost the same and prints what each replacement costs beyond the instruction.
     .syntax unified
     .arm
-    .text
-    .global _start
-    .type _start, %function
-    .balign 32
-_start:
+#include "program.h"
+    start
     ldr   r0, =buffer
     mov   r1, #0x12000
     mov   r4, #100
@@ -66,9 +63,7 @@ _start:
 #endif
     subs  r4, r4, #1
     bne   1b
-    mov   r0, #0
-    mov   r7, #1
-    svc   #0
+    finish
 
 leaf:
     bx    lr

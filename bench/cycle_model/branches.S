@@ -4,11 +4,8 @@
 @   base cycles:  1808, + 2 for each taken branch: 1600 in the chains, 99 back, the beq = 5208
 @   fills:        the code's 27 instructions and 108 bytes: 4 lines, 32 units
 @ expect: 1808 5208 32
-    .text
-    .global _start
-    .type _start, %function
-    .balign 32
-_start:
+#include "program.h"
+    start
     mov   r1, #100
     mov   r2, #0
 1:  .rept 16

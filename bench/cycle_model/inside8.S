@@ -4,11 +4,8 @@
 @   fills:        2 code lines (44 bytes of code), 1 data fill of the literal, 256 of the
 @                 buffer = 259, 2072 units
 @ expect: 3092 5138 2072
-    .text
-    .global _start
-    .type _start, %function
-    .balign 32
-_start:
+#include "program.h"
+    start
     mov   r3, #4
 2:  ldr   r0, =buffer
     mov   r1, #256
@@ -17,11 +14,5 @@ _start:
     bne   1b
     subs  r3, r3, #1
     bne   2b
-    mov   r0, #0
-    mov   r7, #1
-    svc   #0
-    .ltorg
-    .bss
-    .balign 32
-buffer:
-    .space 8192
+    finish
+    buffer 8192

@@ -8,11 +8,8 @@
 @                 1 fill of the loaded line (4 fills, 32 units); 64 words at 2 units, 16 stm at
 @                 2 + 3 (80), the hit 0: 32 + 128 + 80 = 240
 @ expect: 248 453 240
-    .text
-    .global _start
-    .type _start, %function
-    .balign 32
-_start:
+#include "program.h"
+    start
     ldr   r0, =buffer
     mov   r1, #64
 1:  str   r2, [r0], #4
@@ -24,11 +21,5 @@ _start:
     bne   2b
     ldr   r3, [r0]
     str   r3, [r0, #4]
-    mov   r0, #0
-    mov   r7, #1
-    svc   #0
-    .ltorg
-    .bss
-    .balign 32
-buffer:
-    .space 4096
+    finish
+    buffer 4096

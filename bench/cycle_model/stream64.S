@@ -6,21 +6,12 @@
 @                 the buffer's address (in the second code line), 2048 of the buffer = 2050,
 @                 16400 units
 @ expect: 6149 10243 16400
-    .text
-    .global _start
-    .type _start, %function
-    .balign 32
-_start:
+#include "program.h"
+    start
     ldr   r0, =buffer
     mov   r1, #2048
 1:  ldr   r2, [r0], #32
     subs  r1, r1, #1
     bne   1b
-    mov   r0, #0
-    mov   r7, #1
-    svc   #0
-    .ltorg
-    .bss
-    .balign 32
-buffer:
-    .space 65536
+    finish
+    buffer 65536
