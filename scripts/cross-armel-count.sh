@@ -76,18 +76,22 @@ stats() {
          print v[int((NR + 1) / 2)], v[p], v[NR], f[NR]}'
 }
 
-# The column of a frames file for the instructions (both, "insns") or the cycles at a fill.
+# Where the cycles at a fill stand among the fills, 0 for the first.
+fill_index() {  # fill
+  local i
+  for i in "${!fills[@]}"; do
+    [ "${fills[$i]}" = "$1" ] && { echo "$i"; return; }
+  done
+  die "no fill of $1 cycles among ${fills[*]}"
+}
+
+# The stats of a frames file's instructions (update and render, "insns") or cycles at a fill.
 column_stats() {  # file, insns | fill
-  local col=4 k
   if [ "$2" = insns ]; then
     awk '{print $1, $2 + $3}' "$1" | stats
     return
   fi
-  for k in "${fills[@]}"; do
-    [ "$k" = "$2" ] && break
-    col=$((col + 1))
-  done
-  awk -v c="$col" '{print $1, $c}' "$1" | stats
+  awk -v c="$((4 + $(fill_index "$2")))" '{print $1, $c}' "$1" | stats
 }
 
 # A profile file -> its first lines, for the report: the share of the cycles at the budget's fill,
@@ -161,14 +165,8 @@ count_mixer() {  # dir
 
 # The table's figure for 8 positioned effects: its instructions, or its cycles at a fill.
 mixer8_of() {  # table, insns | fill
-  local col=2 k
-  if [ "$2" != insns ]; then
-    col=3
-    for k in "${fills[@]}"; do
-      [ "$k" = "$2" ] && break
-      col=$((col + 1))
-    done
-  fi
+  local col=2
+  [ "$2" = insns ] || col=$((3 + $(fill_index "$2")))
   awk -v c="$col" '$1 == "mixer8" {print $c}' <<<"$1"
 }
 
@@ -299,9 +297,9 @@ count() {
     grep -q '^digest' "$f-armel.txt" || die "the armel runner did not finish on map $map"
     c++filt <"$dir/profile.txt" >"$f-armel-profile.txt"
     frames_from_marks "$dir/marks.txt" | awk "$window" >"$f-armel-frames.txt"
-    local busiest col=$((4 + ${#fills[@]} - 1))
+    local busiest
     # awk reads to the end where head would not: under pipefail a sort cut off by SIGPIPE fails.
-    busiest="$(awk -v c="$col" '{print $1, $c}' "$f-armel-frames.txt" | sort -k2,2nr | awk -v n="$busiest_count" 'NR <= n' |
+    busiest="$(awk -v c="$((4 + $(fill_index "$budget_fill")))" '{print $1, $c}' "$f-armel-frames.txt" | sort -k2,2nr | awk -v n="$busiest_count" 'NR <= n' |
                awk '{printf ",frame=%s", $1}')"
     echo "== map $map: armel, the busiest frames' profile" >&2
     armel -plugin "$plugin,span=0:1,span=2:3$busiest,profile=$dir/profile.txt" "$out/bench/battle_runner" \
