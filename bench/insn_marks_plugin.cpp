@@ -73,7 +73,6 @@ struct qemu_plugin_insn* qemu_plugin_tb_get_insn(const struct qemu_plugin_tb* tb
 uint64_t qemu_plugin_insn_vaddr(const struct qemu_plugin_insn* insn);
 const char* qemu_plugin_insn_symbol(const struct qemu_plugin_insn* insn);
 void* qemu_plugin_insn_haddr(const struct qemu_plugin_insn* insn);
-void qemu_plugin_outs(const char* string);
 
 __attribute__((visibility("default"))) extern const int qemu_plugin_version;
 __attribute__((visibility("default"))) int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_t* info,
@@ -142,6 +141,7 @@ std::deque<cBlock> blocks;  // one per translation; a deque keeps their addresse
 
 struct cSite {  // an instruction that may touch memory
     cBlock* block;
+    bool screenProbe;  // inside the function that screen= names
 };
 std::deque<cSite> sites;
 
@@ -250,9 +250,17 @@ uint64_t Buffered(const cSite* site) {
     return units;
 }
 
+// The screen's first and last byte, read by the function that screen= names.
+void ShowScreen(qemu_plugin_meminfo_t info, uint32_t address) {
+    if (qemu_plugin_mem_is_store(info) || qemu_plugin_mem_size_shift(info) != 0) return;
+    if (screenEnd == 0 || address < screenStart) screenStart = address;
+    if (address + 1 > screenEnd) screenEnd = address + 1;
+}
+
 void OnAccess(unsigned int, qemu_plugin_meminfo_t info, uint64_t vaddr, void* userdata) {
     const cSite* site = static_cast<const cSite*>(userdata);
     uint32_t address = static_cast<uint32_t>(vaddr);
+    if (site->screenProbe) ShowScreen(info, address);
     if (address >= screenStart && address < screenEnd) {
         Charge(site->block, charged, CostScreen, static_cast<int64_t>(Buffered(site)));
         return;
@@ -270,14 +278,6 @@ void OnAccess(unsigned int, qemu_plugin_meminfo_t info, uint64_t vaddr, void* us
     dataCache->Fill(line);
     memUnits += arm920t::kFillUnits;
     Charge(site->block, charged, CostDataFills, 1);
-}
-
-// The screen's first and last byte, read by the function that screen= names.
-void OnScreenProbe(unsigned int, qemu_plugin_meminfo_t info, uint64_t vaddr, void*) {
-    if (qemu_plugin_mem_is_store(info) || qemu_plugin_mem_size_shift(info) != 0) return;
-    uint32_t address = static_cast<uint32_t>(vaddr);
-    if (screenEnd == 0 || address < screenStart) screenStart = address;
-    if (address + 1 > screenEnd) screenEnd = address + 1;
 }
 
 // libgcc linked statically (the armel builds): its soft-float and division helpers are named
@@ -306,7 +306,7 @@ void DecodeBlock(struct qemu_plugin_tb* tb, size_t n, cBlock& block) {
         block.lastConditional = d.conditional;
         block.takenCycles = d.takenCycles;
         before = d;
-        sites.push_back(cSite{&block});
+        sites.push_back(cSite{&block, !screenSymbol.empty() && block.symbol && screenSymbol == block.symbol});
         qemu_plugin_register_vcpu_mem_cb(insn, OnAccess, QEMU_PLUGIN_CB_NO_REGS, QEMU_PLUGIN_MEM_RW, &sites.back());
     }
     block.firstLine = block.start >> 5;
@@ -331,10 +331,8 @@ void OnTranslate(qemu_plugin_id_t, struct qemu_plugin_tb* tb) {
         if (model) DecodeBlock(tb, n, block);
         qemu_plugin_register_vcpu_tb_exec_cb(tb, model ? OnModelBlock : OnBlock, QEMU_PLUGIN_CB_NO_REGS, &block);
     }
-    bool probe = !screenSymbol.empty() && blockSymbol && screenSymbol == blockSymbol;
     for (size_t i = 0; i < n; ++i) {
         struct qemu_plugin_insn* insn = qemu_plugin_tb_get_insn(tb, i);
-        if (probe) qemu_plugin_register_vcpu_mem_cb(insn, OnScreenProbe, QEMU_PLUGIN_CB_NO_REGS, QEMU_PLUGIN_MEM_R, nullptr);
         uint64_t vaddr = qemu_plugin_insn_vaddr(insn);
         const char* symbol = nullptr;
         for (size_t m = 0; m < marks.size(); ++m) {
@@ -411,7 +409,7 @@ void WriteProfile() {
     std::sort(sorted.rbegin(), sorted.rend());
     FILE* out = std::fopen(profilePath.c_str(), "w");
     if (!out) {
-        qemu_plugin_outs("insn_marks: cannot write the profile\n");
+        std::fprintf(stderr, "insn_marks: cannot write the profile %s\n", profilePath.c_str());
         return;
     }
     std::fprintf(out, "# %llu instructions profiled", static_cast<unsigned long long>(all.instructions));
@@ -454,7 +452,7 @@ void OnExit(qemu_plugin_id_t, void*) {
     if (!profilePath.empty()) WriteProfile();
     FILE* out = std::fopen(outPath.c_str(), "w");
     if (!out) {
-        qemu_plugin_outs("insn_marks: cannot write the output file\n");
+        std::fprintf(stderr, "insn_marks: cannot write the output file %s\n", outPath.c_str());
         return;
     }
     auto line = [&](const char* mark, uint64_t count, uint64_t base, uint64_t units) {
@@ -467,10 +465,9 @@ void OnExit(qemu_plugin_id_t, void*) {
     std::fclose(out);
     for (const cMark& mark : marks)
         if (!mark.found) {
-            std::string text = "insn_marks: never entered: " + mark.symbol + "\n";
-            qemu_plugin_outs(text.c_str());
+            std::fprintf(stderr, "insn_marks: never entered: %s\n", mark.symbol.c_str());
         }
-    if (!screenSymbol.empty() && screenEnd == 0) qemu_plugin_outs("insn_marks: the screen was never shown\n");
+    if (!screenSymbol.empty() && screenEnd == 0) std::fprintf(stderr, "insn_marks: the screen was never shown\n");
 }
 
 }  // namespace

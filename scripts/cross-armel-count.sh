@@ -97,7 +97,7 @@ column_stats() {  # file, insns | fill
 # A profile file -> its first lines, for the report: the share of the cycles at the budget's fill,
 # the cycles and instructions, the two largest parts of the function's own cycles, and the name.
 profile_head() {  # file, lines
-  awk -v n="$2" '/^#/ {if ($0 ~ /^# per function/) {split($0, h, ": "); split(h[3], names, " ")}; next}
+  awk -v n="$2" '/^#/ {if ($0 ~ /^# per function/) {split($0, h, ": "); sub(/;.*/, "", h[3]); split(h[3], names, " ")}; next}
     {k++; if (k > n) exit
      best = 0; second = 0; bn = ""; sn = ""
      for (i = 6; i <= 12; i++) {
@@ -153,13 +153,16 @@ count_mixer() {  # dir
   echo "The mixer per 1/60 s of sound (music and N effects at battlefield positions; -flat: the same 8"
   echo "effects without any position effect, the mixer's own mixing alone): ARM instructions, ARM920T"
   echo "cycles at each line fill, x86-64 instructions"
-  local header="scenario ARM" k
-  for k in "${fills[@]}"; do header+=" cycles@$k"; done
-  printf '%-12s %10s' $header
-  printf ' %10s\n' x86-64
+  local format='%-12s %10s' header=(scenario ARM) k
+  for k in "${fills[@]}"; do
+    format+=' %10s'
+    header+=("cycles@$k")
+  done
+  format+=' %10s\n'
+  printf "$format" "${header[@]}" x86-64
   for s in "${mixer_scenarios[@]}"; do
-    printf '%-12s %10s' "$s" ${mixer_arm[$s]}
-    printf ' %10s\n' "${mixer_x86[$s]}"
+    # shellcheck disable=SC2086
+    printf "$format" "$s" ${mixer_arm[$s]} "${mixer_x86[$s]}"
   done
 }
 
