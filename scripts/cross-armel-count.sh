@@ -21,9 +21,10 @@ budget_line() {
 # The share of the 60 Hz frame that a number of cycles takes, "75.0 %".
 share() { awk -v n="$1" -v c="$frame_cycles" 'BEGIN {printf "%.1f %%", 100 * n / c}'; }
 
-# The data folder the counts play: images/ and maps/ (COUNT_DATA names another, the shipped maps'
-# run folder say), and the maps it holds.
-count_data="${COUNT_DATA:-$native/data}"
+# The folder the counts play, its images/ and maps/: the fixture maps that the pinned figures were
+# made on, beside the data folder's images and sounds (COUNT_DATA=build/data counts the shipped
+# maps), and the maps it holds.
+count_data="${COUNT_DATA:-$native/fixture}"
 count_maps() {
   local f
   for f in "$count_data"/maps/map*.map; do
@@ -111,7 +112,7 @@ profile_head() {  # file, lines
 # The battle benchmark's mixer scenarios drive the mixer's callback over a device of their own, a
 # pass being 1/60 s of sound (bench/bench_mixer.h): under qemu, from each entry of the scenario's
 # Pass to the end-of-pass mark after it (the warm-up passes have none); under callgrind, the
-# scenario's window dump over its passes. Both builds' benchmarks read the native data folder.
+# scenario's window dump over its passes. Both builds' benchmarks read the folder played.
 mixer_scenarios=(mixer0 mixer1 mixer4 mixer8 mixer8-flat)
 mixer_marks=(_ZN14cMixerScenario4PassEv _ZN6probes16CallgrindEndPassEv)
 mixer_passes=600
@@ -129,7 +130,7 @@ count_mixer() {  # dir
   done
   local plugin="$out/insn_marks.so,out=$dir/mixer-marks.txt,model=arm920t"
   for m in "${mixer_marks[@]}"; do plugin+=",mark=$m"; done
-  local args=(--data "$native/data" --audio closed --startup 0 --warmup 60 --frames "$mixer_passes")
+  local args=(--data "$count_data" --audio closed --startup 0 --warmup 60 --frames "$mixer_passes")
   for s in "${mixer_scenarios[@]}"; do
     echo "== mixer: $s" >&2
     armel -plugin "$plugin" "$out/bench/battle_bench" "${args[@]}" --scenario "$s" >"$dir/$s-armel.txt"

@@ -34,7 +34,8 @@
 # ROTORFRONT_JOBS (default: the number of cores), ROTORFRONT_ARMEL_TARGET (desktop or handheld,
 # default handheld), ROTORFRONT_ARMEL_ARCH (armv4t, the handheld's core, or armv5te, Debian's
 # baseline, to compare with; default armv4t); for --count and --busiest: COUNT_DATA (the folder
-# whose images and maps are played, default the native build's data folder); for --count: SEED
+# whose images and maps are played, default the native build's fixture folder, the maps the
+# pinned figures were made on; build/data plays the shipped maps); for --count: SEED
 # (1), WARMUP_S (10) and MEASURE_S (60) seconds of game time, BUSIEST (10) frames profiled per
 # map; for --busiest: SEEDS ("1 9 23") and MINUTES (20), ROTORFRONT_JOBS runs at a time.
 set -euo pipefail
@@ -109,7 +110,7 @@ native_runner() {
     echo "== native build ($native)"
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON >/dev/null
   fi
-  cmake --build "$native" -j"$jobs" --target battle_runner data >/dev/null
+  cmake --build "$native" -j"$jobs" --target battle_runner data fixture >/dev/null
 }
 
 # An ARM926EJ-S: ARMv5TE without VFP, the nearest model to the handheld that qemu has.
