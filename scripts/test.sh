@@ -107,8 +107,8 @@ ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/script
 echo "== ThreadSanitizer build (the mixer's tests)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
 cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_mixer_tests battle_runner data
-# Every test that opens the mixer is in that binary (tests/audio/); tests/support/mixer_guard.cpp
-# fails any other that tries.
+# Every test that opens the mixer is in that binary (its file's name ends in _mixer_test.cpp);
+# tests/support/mixer_guard.cpp fails any other that tries.
 (cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -L mixer)
 
 # The fuzzers' build and runs beside the soak runs, which keep only a few cores busy.
