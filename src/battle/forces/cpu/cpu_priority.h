@@ -23,12 +23,13 @@ enum SteeringMarkFrame {
     MarkNearEdge = 2,  // the point over its near edge
 };
 
-// The centre and descend flags of FlyTo and FlyToObject by name, so that a behaviour's call says how it flies.
-const bool CentreToCentre = true, CornerToCorner = false;
-const bool Descend = true, KeepHeight = false;
-
 class cCPUPriority {
 public:
+    // The centre and descend flags of FlyTo and FlyToObject, each of its own type, so that a
+    // behaviour's call says how it flies and neither fits the other's place.
+    enum Anchor : bool { CornerToCorner = false, CentreToCentre = true };
+    enum Descent : bool { KeepHeight = false, Descend = true };
+
     static constexpr int MaxDepth = 10;
     static constexpr float DetourHeight = 30.0f;  // above the obstacle's top
     static constexpr float SpanWidening = 5.0f;
@@ -43,11 +44,11 @@ public:
     virtual void End(cCPUChopper& chopper) = 0;
     // One frame of flight; true when the helicopter is within `arrive` of the destination
     // horizontally. With `centre` the helicopter's centre flies there, else its corner.
-    virtual bool FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, bool centre,
-                       bool descend, int mode);
+    virtual bool FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, Anchor centre,
+                       Descent descend, int mode);
     // The same toward `object` + `offset`; with `centre` the offset is taken from its centre.
     virtual bool FlyToObject(cCPUChopper& chopper, const cRenderable& object, const cVector2& offset, float arrive,
-                             float slow, bool centre, bool descend, int mode);
+                             float slow, Anchor centre, Descent descend, int mode);
 
     // The next point to fly to on the way to `to`; may fire the gun at what blocks a climb.
     cVector2 PlanPath(cCPUChopper& chopper, const cVector2& from, const cVector2& to, int depth);
