@@ -5,6 +5,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
 #define ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
 
+#include "frame/renderable.h"
 #include "frame/vector2.h"
 
 class cCPUChopper;
@@ -55,6 +56,24 @@ public:
     // The obstacle on the segment whose nearer side is horizontally nearest the helicopter, if
     // it is nearer than the search limit: enemy vehicles, then map objects that crash it.
     cRenderable* FindObstacle(cCPUChopper& chopper, const cVector2& from, const cVector2& to);
+
+protected:
+    // The entry of `list` that `keep` accepts whose centre is nearest `from`'s, or null; of two
+    // as near, the earlier.
+    template <class List, class Keep>
+    static typename List::value_type Nearest(const cRenderable& from, const List& list, Keep keep) {
+        typename List::value_type nearest = nullptr;
+        float best = 0.0f;
+        for (typename List::value_type entry : list) {
+            if (!keep(*entry)) continue;
+            float d = CentreDistanceSquared(from, *entry);
+            if (!nearest || d < best) {
+                nearest = entry;
+                best = d;
+            }
+        }
+        return nearest;
+    }
 };
 
 #endif
