@@ -32,7 +32,7 @@ const int kWalkFrameCount = 4;
 }  // namespace
 
 cInfantry::cInfantry(float x, int team_, bool engineer_)
-    : cUnit(LayerVehicles, x, kHealth, team_, TeamImageInfantry, 0, false, false, true), animTimer(0),
+    : cUnit(LayerVehicles, x, kHealth, team_, TeamImageInfantry, 0, NoSmoke, NoExplosion, LeavesSplats), animTimer(0),
       carried(false), falling(false), hasParachute(true), parachuteOpen(false), fallTime(0), fireTimer(0),
       hasTarget(false), engineer(engineer_) {
     animTimer = RandomInt(kWalkFrameMs);

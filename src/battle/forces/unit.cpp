@@ -14,10 +14,11 @@ const int kHeavyPuffMs = 300;
 
 }  // namespace
 
-cUnit::cUnit(int layer, float x, int maxHealth_, int team_, TeamImageKind kind, int frame_, bool smokes_,
-             bool explodes_, bool leavesSplats_)
+cUnit::cUnit(int layer, float x, int maxHealth_, int team_, TeamImageKind kind, int frame_, Smoke smoke,
+             Blast blast, Splats splats)
     : cRenderable(layer, team_, kind, x, 0.0f, frame_), health(maxHealth_), maxHealth(maxHealth_), team(team_),
-      smokeTimer(0), smokes(smokes_), explodes(explodes_), leavesSplats(leavesSplats_), absorbed(false) {
+      smokeTimer(0), smokes(smoke == Smokes), explodes(blast == Explodes), leavesSplats(splats == LeavesSplats),
+      absorbed(false) {
     SetPosition(x, static_cast<float>(GroundLineY - GetHeight()));
 }
 

@@ -18,7 +18,7 @@ const int kTankFireSpreadMs = 50;
 }  // namespace
 
 cVehicle::cVehicle(float x, int team_, int maxHealth_, TeamImageKind kind)
-    : cUnit(LayerVehicles, x, maxHealth_, team_, kind, 0, true, true, true) {
+    : cUnit(LayerVehicles, x, maxHealth_, team_, kind, 0, Smokes, Explodes, LeavesSplats) {
     SetVelocity(Speed(), 0.0f);
 }
 

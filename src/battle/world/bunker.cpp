@@ -60,9 +60,7 @@ cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     if (team != NeutralTeam) AttachBalloon();
 }
 
-cBunker::~cBunker() {
-    if (balloonString) balloonString->RemoveListener(this);
-}
+cBunker::~cBunker() { StopWatching(balloonString); }
 
 int cBunker::Update(int dt) {
     if (destroyed) {
@@ -108,15 +106,13 @@ void cBunker::OnDestroyed() { balloonString = nullptr; }
 
 void cBunker::AttachBalloon() {
     if (balloonString) return;
-    balloonString = cBattle::Instance()->GetMap().AddBalloon(position.x + kBalloonInset, position.y, this);
-    balloonString->AddListener(this);
+    Watch(balloonString, cBattle::Instance()->GetMap().AddBalloon(position.x + kBalloonInset, position.y, this));
 }
 
 void cBunker::DetachBalloon() {
     if (!balloonString) return;
     balloonString->Detach();
-    balloonString->RemoveListener(this);
-    balloonString = nullptr;
+    StopWatching(balloonString);
 }
 
 cSuperBunker::cSuperBunker(float centreX, int team_, int occupants_)
