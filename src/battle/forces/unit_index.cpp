@@ -15,28 +15,6 @@ cUnitIndex::cUnitIndex(const std::vector<cUnit*>& units_) : units(units_) {
     soldierList.reserve(kRoomUnits);
 }
 
-cUnitIndex::Area cUnitIndex::AreaOf(const cRenderable& object) {
-    const cVector2& p = object.position;
-    return {static_cast<int>(p.x), static_cast<int>(p.x + static_cast<float>(object.GetWidth()) - 1.0f),
-            static_cast<int>(p.y), static_cast<int>(p.y + static_cast<float>(object.GetHeight()) - 1.0f)};
-}
-
-// A centre lies within the covered columns give or take one, and each truncation is off by less
-// than one: three columns either side more than make up for both.
-cUnitIndex::Area cUnitIndex::ReachOf(const cRenderable& from, float range) {
-    float centre = CentreAcross(from);
-    return {static_cast<int>(centre - range) - 3, static_cast<int>(centre + range) + 3, INT_MIN, INT_MAX};
-}
-
-// Ahead to the right, a unit's last column is at most two short of the centre; to the left, its
-// first at most one beyond: one column to spare either way.
-cUnitIndex::Area cUnitIndex::AheadOf(const cRenderable& from, int team, Area area) {
-    int centre = static_cast<int>(CentreAcross(from));
-    if (team == 0 && area.first < centre - 3) area.first = centre - 3;
-    if (team != 0 && area.last > centre + 3) area.last = centre + 3;
-    return area;
-}
-
 void cUnitIndex::Shelf::Reserve(size_t count, size_t buckets) {
     entries.reserve(count);
     starts.reserve(buckets + 1);
@@ -76,19 +54,11 @@ void cUnitIndex::Shelf::Fill(const std::vector<Entry>& list) {
     starts[0] = 0;
 }
 
-namespace {
-// One wider on every side than the unit's: no rounding turns one away.
-cUnitIndex::Area EntryArea(const cUnit& unit) {
-    cUnitIndex::Area a = cUnitIndex::AreaOf(unit);
-    return {a.first - 1, a.last + 1, a.top - 1, a.bottom + 1};
-}
-}  // namespace
-
 void cUnitIndex::Build() {
     built = true;
     indexed = units.size();
     byList.clear();
-    for (size_t i = 0; i < indexed; ++i) byList.push_back({EntryArea(*units[i]), static_cast<int>(i)});
+    for (size_t i = 0; i < indexed; ++i) byList.push_back({AreaOf(*units[i]), static_cast<int>(i)});
     all.Fill(byList);
     crowded = indexed >= kCrowded * (all.starts.size() - 1);
     if (!crowded) return;
@@ -106,7 +76,7 @@ void cUnitIndex::Clear() {
 bool cUnitIndex::StoodStill() const {
     if (units.size() < indexed) return true;
     for (const Entry& e : byList) {
-        Area a = EntryArea(*units[static_cast<size_t>(e.slot)]);
+        Area a = AreaOf(*units[static_cast<size_t>(e.slot)]);
         const Area& b = e.area;
         if (a.first != b.first || a.last != b.last || a.top != b.top || a.bottom != b.bottom) return false;
     }

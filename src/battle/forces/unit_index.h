@@ -24,12 +24,17 @@
 
 #include "battle/forces/unit.h"
 #include "frame/check.h"
+#include "frame/numeric.h"
 
 class cUnitIndex {
 public:
     // First and last pixel column and row, inclusive.
     struct Area {
         int first, last, top, bottom;
+        // The part within the columns.
+        Area Within(const cPixelSpan& columns) const {
+            return {Max(first, columns.first), Min(last, columns.last), top, bottom};
+        }
     };
 
     explicit cUnitIndex(const std::vector<cUnit*>& units);
@@ -60,14 +65,13 @@ public:
 
     bool IsBuilt() const { return built; }
 
-    // The pixels an object covers, worked out as the collision test does.
-    static Area AreaOf(const cRenderable& object);
-    // The columns within which an object's centre may lie for a FrontTest from `from` with
-    // `range` to pass, a few wider than the arithmetic needs; every row.
-    static Area ReachOf(const cRenderable& from, float range);
-    // The part of an area where a unit may stand whose centre is ahead of from's, as FrontTest
-    // counts ahead for `team`.
-    static Area AheadOf(const cRenderable& from, int team, Area area);
+    // The pixels an object covers, as the collision test takes them.
+    static Area AreaOf(const cRenderable& object) {
+        const cPixelSpan &columns = object.Columns(), &rows = object.Rows();
+        return {columns.first, columns.last, rows.first, rows.last};
+    }
+    // The columns, every row.
+    static Area Across(const cPixelSpan& columns) { return {columns.first, columns.last, INT_MIN, INT_MAX}; }
 
     // Calls visit(unit) for every unit that may meet the area, in list order or from the end of
     // the list back, until visit returns false.
@@ -87,7 +91,7 @@ public:
 
 private:
     struct Entry {
-        Area area;  // one wider on every side than the unit's: no rounding turns one away
+        Area area;  // the unit's pixels, which every query's area is proved against
         int slot;   // position in the list
     };
     // Entries sorted into buckets of columns by their first column, each bucket in list order.

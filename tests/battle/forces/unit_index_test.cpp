@@ -71,12 +71,12 @@ TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
         float x = static_cast<float>(RandomInt(1800)) - 50.0f + 0.37f * static_cast<float>(q % 3);
         scanner.SetPosition(x, q % 2 ? scanner.position.y : static_cast<float>(RandomInt(200)));
         cUnitIndex::Area shot = cUnitIndex::AreaOf(scanner);
-        cUnitIndex::Area reach = cUnitIndex::ReachOf(scanner, 128.0f);
+        cUnitIndex::Area reach = cUnitIndex::Across(scanner.SightColumns(128.0f));
         // Every unit under the scanner's front half that could pass as ahead, each once.
         for (int team = 0; team < 2; ++team) {
             cTank facing(0.0f, team);
             facing.SetPosition(scanner.position.x, scanner.position.y);
-            cUnitIndex::Area under = cUnitIndex::AheadOf(facing, team, shot);
+            cUnitIndex::Area under = shot.Within(facing.AheadColumns());
             std::vector<cUnit*> got, want;
             side->unitIndex.ForEachInAnyOrder(under, [&](cUnit* u) {
                 if (Overlaps(shot, *u) && facing.FrontTest(*u, 128.0f) > 0) got.push_back(u);
