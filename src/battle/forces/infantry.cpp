@@ -106,7 +106,7 @@ void cInfantry::Walk(int dt) {
         // The first ahead in list order, unlike the vehicles, which take the last. The range,
         // cheapest to test, turns most of the field away before the height is asked for.
         float centre = CentreAcross(*this);
-        enemy->unitIndex.ForEach(cUnitIndex::ReachOf(*this, kSightRange), [&](cUnit* u) {
+        enemy->unitIndex.ForEach(cUnitIndex::Across(SightColumns(kSightRange)), [&](cUnit* u) {
             if (u->visible && FrontTestFrom(centre, *u, kSightRange) > 0 && u->IsOnGround()) {
                 target = u;
                 return false;

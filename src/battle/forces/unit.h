@@ -55,6 +55,12 @@ public:
     int FrontTestFrom(float centreX, const cUnit& other, float range) const {
         return FrontOfOffset((other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX, range);
     }
+    // The columns a scan over a side looks in: whenever FrontTest(other, range) is not 0, the
+    // other's Columns() meet SightColumns(range); whenever it is above 0, they meet
+    // AheadColumns(), open toward the enemy's end. Proved against FrontOfOffset in unit.cpp:
+    // whoever changes that test proves them again there.
+    cPixelSpan SightColumns(float range) const;
+    cPixelSpan AheadColumns() const;
     void Explode();
     void LeaveSplats();
     bool IsOffMap() const;
