@@ -12,6 +12,11 @@ GAME_PID=""
 GAME_WINDOW=""
 WINDOW_SCALE=1
 
+# A wait for something the run needs ends once it holds; the limit only catches a hang. A machine
+# busy with other builds starts the game, draws its frames, answers a screenshot and ends the game
+# many times slower than a quiet one, so the limit is far beyond any of that.
+HANG_LIMIT=60
+
 # The menus' items, clear of the diagnostic readout (y 20) and of the song caption (y 230).
 MENU_REGION="320x176+0+30"
 
@@ -24,6 +29,15 @@ trap cleanup EXIT
 
 # Each step, timed, for the log of a failed run.
 step() { echo "$(date +%T.%3N) $*"; }
+
+# Runs the command until it succeeds; returns 1 once the seconds have passed without that.
+poll_until() {  # seconds command...
+  local deadline=$(( SECONDS + $1 )); shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 
 fail() {
   step "FAIL: $*"
@@ -49,16 +63,16 @@ fail() {
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -r -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 1 100); do
-    if [ "$(wc -l <"$WORK/display")" -ge 1 ]; then
-      export DISPLAY=":$(head -1 "$WORK/display")"
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  XVFB_PID=""
+  poll_until "$HANG_LIMIT" display_answers && return 0
+  kill -0 "$XVFB_PID" 2>/dev/null || XVFB_PID=""
   fail "no virtual display could be started"
+}
+
+display_answers() {  # succeeds once the display has a number and answers; stops a wait once Xvfb ended
+  kill -0 "$XVFB_PID" 2>/dev/null || return 0
+  [ "$(wc -l <"$WORK/display")" -ge 1 ] || return 1
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 fresh_run_folder() {  # copies the data folder into $WORK/run and enters it
@@ -81,19 +95,20 @@ launch_with() {  # binary [NAME=value...]
   env -u ROTORFRONT_SCALE SDL_AUDIODRIVER=dummy "$@" "$binary" >"$WORK/stdout" 2>"$WORK/stderr" &
   GAME_PID=$!
   GAME_WINDOW=""
-  for _ in $(seq 1 100); do
-    GAME_WINDOW=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -1 || true)
-    [ -n "$GAME_WINDOW" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it opened its window"
-    sleep 0.1
-  done
-  [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear"
+  poll_until "$HANG_LIMIT" find_window || true
+  [ -n "$GAME_WINDOW" ] || kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it opened its window"
+  [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear within $HANG_LIMIT s"
   local width
   width=$(window_size | cut -dx -f1)
   WINDOW_SCALE=$(( width / 320 ))
   [ "$WINDOW_SCALE" -ge 1 ] || fail "the game's window is $(window_size)"
   focus_game || fail "the game ended before it took the keyboard"
   wait_for_menu
+}
+
+find_window() {  # sets GAME_WINDOW once the game has one; stops a wait once the game ended
+  GAME_WINDOW=$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -1 || true)
+  [ -n "$GAME_WINDOW" ] || ! kill -0 "$GAME_PID" 2>/dev/null
 }
 
 window_size() {  # prints WIDTHxHEIGHT of the game's window
@@ -104,10 +119,11 @@ window_size() {  # prints WIDTHxHEIGHT of the game's window
 # set on the game's window directly (windowactivate needs a window manager and fails). A window
 # not mapped yet refuses the focus, and --sync would then wait for ever: each try is bounded.
 focus_game() {
-  for _ in $(seq 1 50); do
+  local deadline=$(( SECONDS + HANG_LIMIT ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ] && return 0
     kill -0 "$GAME_PID" 2>/dev/null || return 1
-    timeout 1 xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || sleep 0.1
+    timeout 5 xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || sleep 0.1
   done
   fail "cannot give the game's window the keyboard"
 }
@@ -119,33 +135,52 @@ scaled_region() {  # WxH+X+Y in game pixels -> the same in window pixels
   echo "$(( w * s ))x$(( h * s ))+$(( x * s ))+$(( y * s ))"
 }
 
+# A look that fails (the server too slow to answer within the timeout) prints nothing and
+# returns 1: the hash of no pixels must not pass for a changed picture.
 region_hash() {  # region; prints a hash of the window's pixels there
-  timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region "$1")" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+  local pixels="$WORK/region.rgb"
+  timeout 10 import -window "$GAME_WINDOW" -crop "$(scaled_region "$1")" +repage "rgb:$pixels" 2>/dev/null || return 1
+  [ -s "$pixels" ] || return 1
+  md5sum <"$pixels" | cut -d' ' -f1
+}
+
+# The region's hash from the first look that succeeds.
+sure_region_hash() {  # region
+  local deadline=$(( SECONDS + HANG_LIMIT ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    region_hash "$1" && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  done
+  fail "no screenshot of the game's window within $HANG_LIMIT s"
 }
 
 # Start-up loads every image and sound first; keys pressed before the menu shows are lost. The
 # menu counts as shown once its items are lit and two looks in a row find the same picture.
 wait_for_menu() {
-  local lit last="" now
-  for _ in $(seq 1 200); do
-    lit=$(timeout 5 import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
-    if [ "$lit" != "0" ]; then
-      now=$(region_hash "$MENU_REGION")
+  local lit last="" now deadline=$(( SECONDS + HANG_LIMIT ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    lit=$(timeout 10 import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+    if [ "$lit" != "0" ] && now=$(region_hash "$MENU_REGION"); then
       [ "$now" = "$last" ] && return 0
       last="$now"
     fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the main menu appeared"
     sleep 0.1
   done
-  fail "the main menu did not appear"
+  fail "the main menu did not appear within $HANG_LIMIT s"
 }
 
-# Waits until the region no longer hashes to `before`; returns 1 when that takes longer.
+# Waits until the region no longer hashes to `before`; returns 1 when that takes longer. At least
+# two looks succeed before it gives up, however slowly the server answers them: a press is only
+# taken as lost when the picture has been seen unchanged well after it.
 wait_for_region_change() {  # region before-hash milliseconds
-  local deadline=$(( $(date +%s%N) + $3 * 1000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    [ "$(region_hash "$1")" != "$2" ] && return 0
+  local deadline=$(( $(date +%s%N) + $3 * 1000000 )) looks=0 now clock
+  local hang=$(( deadline + HANG_LIMIT * 1000000000 ))
+  while clock=$(date +%s%N); [ "$clock" -lt "$hang" ] && { [ "$looks" -lt 2 ] || [ "$clock" -lt "$deadline" ]; }; do
     kill -0 "$GAME_PID" 2>/dev/null || return 1
+    now=$(region_hash "$1") || continue
+    [ "$now" != "$2" ] && return 0
+    looks=$(( looks + 1 ))
   done
   return 1
 }
@@ -158,24 +193,24 @@ hold_key() {  # key
 }
 
 # A press that changes the region: made, then waited for until the region shows a change. A
-# press that changes nothing within 2.5 s was lost (a poll found both the press and the release,
-# so the game never saw it held) and is made again; the whole wait is bounded by 10 s.
+# press after which the region stays the same for 2.5 s was lost and is made again: the game
+# reads the keys' state once a frame, and on a loaded machine the server can deliver the press
+# and the release together, or the game's frame can outlast the hold, so that no frame saw it
+# held. The looks start once the key is released, so a press seen late is never made twice.
 press_and_wait_change() {  # key [region]
-  local key="$1" region="${2:-$MENU_REGION}" before tries holder
-  before=$(region_hash "$region")
-  for tries in 1 2 3 4; do
+  local key="$1" region="${2:-$MENU_REGION}" before tries=0 deadline=$(( SECONDS + HANG_LIMIT ))
+  before=$(sure_region_hash "$region")
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    tries=$(( tries + 1 ))
     step "press $key (try $tries)"
     focus_game || fail "the game ended"
-    hold_key "$key" &
-    holder=$!
+    hold_key "$key"
     if wait_for_region_change "$region" "$before" 2500; then
-      wait "$holder"
       release_settle
       return 0
     fi
-    wait "$holder"
   done
-  fail "$key changed nothing in $region within 10 s"
+  fail "$key changed nothing in $region within $HANG_LIMIT s"
 }
 
 # Long enough for a few of the game's polls to see a release before the same key is pressed again.
@@ -200,18 +235,23 @@ leave_battle_and_quit() {
   press_and_wait_change Down "$PAUSE_REGION"   # QUIT TO MENU
   press_and_wait_change Return                 # back to the main menu
   press_and_wait_change Up                     # QUIT
-  press_and_wait_exit Return 10
+  press_and_wait_exit Return
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 }
 
-# A purchase in battle: the buy key pressed while the purchase shift is held.
+# A purchase in battle: the buy key pressed while the purchase shift is held, made again, as a
+# lost press is, while the cash stays the same.
 buy() {  # key
-  local before
-  before=$(region_hash "$CASH_REGION")
-  step "buy with $1"
-  focus_game || fail "the game ended"
-  xdotool keydown Shift_L sleep 0.1 keydown "$1" sleep 0.1 keyup "$1" sleep 0.1 keyup Shift_L
-  wait_for_region_change "$CASH_REGION" "$before" 3000 || fail "buying with $1 changed no cash"
+  local before tries=0 deadline=$(( SECONDS + HANG_LIMIT ))
+  before=$(sure_region_hash "$CASH_REGION")
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    tries=$(( tries + 1 ))
+    step "buy with $1 (try $tries)"
+    focus_game || fail "the game ended"
+    xdotool keydown Shift_L sleep 0.1 keydown "$1" sleep 0.1 keyup "$1" sleep 0.1 keyup Shift_L
+    wait_for_region_change "$CASH_REGION" "$before" 3000 && return 0
+  done
+  fail "buying with $1 changed no cash within $HANG_LIMIT s"
 }
 
 # A press that changes nothing on the screen: the same hold and a fixed settle.
@@ -225,39 +265,32 @@ press() {
   done
 }
 
-# The last press of a run: made again while the game has not ended, within the given time.
-press_and_wait_exit() {  # key seconds; sets EXIT_STATUS
-  local deadline=$(( $(date +%s) + $2 ))
-  while [ "$(date +%s)" -lt "$deadline" ]; do
+# The last press of a run: made again while the game has not ended. A game that saw it may take
+# a while to end on a loaded machine; a press made again then reaches no menu and does no harm.
+press_and_wait_exit() {  # key; sets EXIT_STATUS
+  local deadline=$(( SECONDS + HANG_LIMIT ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     press "$1"
-    for _ in $(seq 1 20); do
-      kill -0 "$GAME_PID" 2>/dev/null || { wait_exit 1; return 0; }
-      sleep 0.1
-    done
+    poll_until 2 game_ended && { wait_exit; return 0; }
   done
-  fail "$1 did not end the game within $2 s"
+  fail "$1 did not end the game within $HANG_LIMIT s"
 }
+
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 screenshot() {  # name: the game's window as it shows now
-  timeout 5 import -window "$GAME_WINDOW" "$ARTIFACTS/$1.png"
+  poll_until "$HANG_LIMIT" timeout 10 import -window "$GAME_WINDOW" "$ARTIFACTS/$1.png" 2>/dev/null ||
+    fail "no screenshot $1 within $HANG_LIMIT s"
 }
 
-wait_exit() {  # seconds; sets EXIT_STATUS
-  local i
-  for i in $(seq 1 $(( $1 * 10 ))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      set +e; wait "$GAME_PID"; EXIT_STATUS=$?; set -e
-      GAME_PID=""
-      # The server takes the window down once it notices the connection closed; a next game's
-      # window mapped over this one would show its last picture until its own first frame.
-      for _ in $(seq 1 50); do
-        xdotool getwindowgeometry "$GAME_WINDOW" >/dev/null 2>&1 || break
-        sleep 0.1
-      done
-      GAME_WINDOW=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the game did not end within $1 s"
+window_gone() { ! xdotool getwindowgeometry "$GAME_WINDOW" >/dev/null 2>&1; }
+
+wait_exit() {  # sets EXIT_STATUS
+  poll_until "$HANG_LIMIT" game_ended || fail "the game did not end within $HANG_LIMIT s"
+  set +e; wait "$GAME_PID"; EXIT_STATUS=$?; set -e
+  GAME_PID=""
+  # The server takes the window down once it notices the connection closed; a next game's window
+  # mapped over this one would show its last picture until its own first frame.
+  poll_until "$HANG_LIMIT" window_gone || fail "the ended game's window is still there after $HANG_LIMIT s"
+  GAME_WINDOW=""
 }

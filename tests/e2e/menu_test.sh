@@ -19,7 +19,7 @@ press_and_wait_change Left    # the first volume -1
 press_and_wait_change Escape
 press_and_wait_change Down    # DEMO MODE
 press_and_wait_change Down    # QUIT
-press_and_wait_exit Return 10
+press_and_wait_exit Return
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 expected=$'0\n0\n0\n3\n1\n5\n8\n7\n'
 [ "$(cat options.opt; echo x)" = "${expected}x" ] || fail "options.opt holds: $(od -c options.opt)"

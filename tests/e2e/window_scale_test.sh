@@ -6,7 +6,7 @@ start_display
 fresh_run_folder
 quit_game() {
   press_and_wait_change Up  # QUIT
-  press_and_wait_exit Return 10
+  press_and_wait_exit Return
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 }
 pixels() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
