@@ -144,11 +144,11 @@ region_hash() {  # region; prints a hash of the window's pixels there
   md5sum <"$pixels" | cut -d' ' -f1
 }
 
-# The region's hash from the first look that succeeds.
+# Sets HASH to the region's hash from the first look that succeeds.
 sure_region_hash() {  # region
   local deadline=$(( SECONDS + HANG_LIMIT ))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    region_hash "$1" && return 0
+    HASH=$(region_hash "$1") && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
   done
   fail "no screenshot of the game's window within $HANG_LIMIT s"
@@ -192,25 +192,30 @@ hold_key() {  # key
   xdotool keydown "$1" sleep 0.1 keyup "$1"
 }
 
-# A press that changes the region: made, then waited for until the region shows a change. A
-# press after which the region stays the same for 2.5 s was lost and is made again: the game
-# reads the keys' state once a frame, and on a loaded machine the server can deliver the press
-# and the release together, or the game's frame can outlast the hold, so that no frame saw it
-# held. The looks start once the key is released, so a press seen late is never made twice.
-press_and_wait_change() {  # key [region]
-  local key="$1" region="${2:-$MENU_REGION}" before tries=0 deadline=$(( SECONDS + HANG_LIMIT ))
-  before=$(sure_region_hash "$region")
+# A press (the command) that changes the region: made, then waited for until the region shows a
+# change. A press after which the region stays the same for the given time was lost and is made
+# again: the game reads the keys' state once a frame, and on a loaded machine the server can
+# deliver the press and the release together, or the game's frame can outlast the hold, so that
+# no frame saw it held. The looks start once the keys are released, so a press the game saw late
+# is never made twice.
+press_until_change() {  # region milliseconds what command...
+  local region="$1" ms="$2" what="$3" before tries=0 deadline=$(( SECONDS + HANG_LIMIT ))
+  shift 3
+  sure_region_hash "$region"
+  before="$HASH"
   while [ "$SECONDS" -lt "$deadline" ]; do
     tries=$(( tries + 1 ))
-    step "press $key (try $tries)"
+    step "$what (try $tries)"
     focus_game || fail "the game ended"
-    hold_key "$key"
-    if wait_for_region_change "$region" "$before" 2500; then
-      release_settle
-      return 0
-    fi
+    "$@"
+    wait_for_region_change "$region" "$before" "$ms" && return 0
   done
-  fail "$key changed nothing in $region within $HANG_LIMIT s"
+  fail "$what changed nothing in $region within $HANG_LIMIT s"
+}
+
+press_and_wait_change() {  # key [region]
+  press_until_change "${2:-$MENU_REGION}" 2500 "press $1" hold_key "$1"
+  release_settle
 }
 
 # Long enough for a few of the game's polls to see a release before the same key is pressed again.
@@ -239,19 +244,14 @@ leave_battle_and_quit() {
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 }
 
-# A purchase in battle: the buy key pressed while the purchase shift is held, made again, as a
-# lost press is, while the cash stays the same.
+# A purchase in battle: the buy key pressed while the purchase shift is held, until the cash
+# changes.
 buy() {  # key
-  local before tries=0 deadline=$(( SECONDS + HANG_LIMIT ))
-  before=$(sure_region_hash "$CASH_REGION")
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    tries=$(( tries + 1 ))
-    step "buy with $1 (try $tries)"
-    focus_game || fail "the game ended"
-    xdotool keydown Shift_L sleep 0.1 keydown "$1" sleep 0.1 keyup "$1" sleep 0.1 keyup Shift_L
-    wait_for_region_change "$CASH_REGION" "$before" 3000 && return 0
-  done
-  fail "buying with $1 changed no cash within $HANG_LIMIT s"
+  press_until_change "$CASH_REGION" 3000 "buy with $1" shifted_key "$1"
+}
+
+shifted_key() {  # key
+  xdotool keydown Shift_L sleep 0.1 keydown "$1" sleep 0.1 keyup "$1" sleep 0.1 keyup Shift_L
 }
 
 # A press that changes nothing on the screen: the same hold and a fixed settle.
