@@ -8,9 +8,7 @@ for binary in "$GAME" "$GAME_DIAG"; do
   launch "$binary"
   name="main_menu_$(basename "$binary")"
   screenshot "$name"
-  press_and_wait_change Up  # QUIT
-  press_and_wait_exit Return
-  [ "$EXIT_STATUS" -eq 0 ] || fail "$binary exit status $EXIT_STATUS"
+  quit_from_menu
 done
 [ "$(region main_menu_game)" != "$(region main_menu_game_diag)" ] || fail "no readout at (200, 20)"
 echo "ok"

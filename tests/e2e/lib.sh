@@ -70,7 +70,7 @@ start_display() {
 
 display_answers() {  # succeeds once the display has a number and answers; stops a wait once Xvfb ended
   kill -0 "$XVFB_PID" 2>/dev/null || return 0
-  [ "$(wc -l <"$WORK/display")" -ge 1 ] || return 1
+  [ -s "$WORK/display" ] && [ "$(wc -l <"$WORK/display")" -ge 1 ] || return 1
   export DISPLAY=":$(head -1 "$WORK/display")"
   xdotool getdisplaygeometry >/dev/null 2>&1
 }
@@ -155,19 +155,28 @@ sure_region_hash() {  # region
 }
 
 # Start-up loads every image and sound first; keys pressed before the menu shows are lost. The
-# menu counts as shown once its items are lit and two looks in a row find the same picture.
+# menu counts as shown once two looks in a row find the same picture with its items lit. Each
+# look asks the server once (a loaded one answers slowly); the lit row of the first item, at y
+# 100, is read from the look's own pixels.
 wait_for_menu() {
-  local lit last="" now deadline=$(( SECONDS + HANG_LIMIT ))
+  local last="" now deadline=$(( SECONDS + HANG_LIMIT ))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    lit=$(timeout 10 import -window "$GAME_WINDOW" -crop "$(scaled_region 120x6+100+100)" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
-    if [ "$lit" != "0" ] && now=$(region_hash "$MENU_REGION"); then
-      [ "$now" = "$last" ] && return 0
-      last="$now"
+    if now=$(region_hash "$MENU_REGION") && [ "$now" = "$last" ] && menu_item_lit; then
+      return 0
     fi
+    last="$now"
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the main menu appeared"
     sleep 0.1
   done
   fail "the main menu did not appear within $HANG_LIMIT s"
+}
+
+menu_item_lit() {  # in the last look at the menu's region
+  local w h x y lit s="$WINDOW_SCALE"
+  IFS='x+' read -r w h x y <<<"$MENU_REGION"
+  lit=$(convert -size "$(( w * s ))x$(( h * s ))" -depth 8 "rgb:$WORK/region.rgb" \
+          -crop "$(scaled_region "120x6+$(( 100 - x ))+$(( 100 - y ))")" +repage -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+  [ "$lit" != "0" ]
 }
 
 # Waits until the region no longer hashes to `before`; returns 1 when that takes longer. At least
@@ -239,7 +248,12 @@ leave_battle_and_quit() {
   press_and_wait_change p "$PAUSE_REGION"
   press_and_wait_change Down "$PAUSE_REGION"   # QUIT TO MENU
   press_and_wait_change Return                 # back to the main menu
-  press_and_wait_change Up                     # QUIT
+  quit_from_menu
+}
+
+# From the main menu, its first item chosen, to the desktop: QUIT, and exit status 0.
+quit_from_menu() {
+  press_and_wait_change Up  # QUIT
   press_and_wait_exit Return
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 }
