@@ -55,7 +55,7 @@ count_mixer() {  # dir
   done
   local plugin="$out/insn_marks.so,out=$dir/mixer-marks.txt"
   for m in "${mixer_marks[@]}"; do plugin+=",mark=$m"; done
-  local args=(--data "$native/data" --audio closed --startup 0 --warmup 60 --frames "$mixer_passes")
+  local args=(--data "$native/fixture" --audio closed --startup 0 --warmup 60 --frames "$mixer_passes")
   for s in "${mixer_scenarios[@]}"; do
     echo "== mixer: $s" >&2
     armel -plugin "$plugin" "$out/bench/battle_bench" "${args[@]}" --scenario "$s" >"$dir/$s-armel.txt"
@@ -106,7 +106,7 @@ busiest() {
     for seed in "${seeds[@]}"; do
       local plugin="$out/insn_marks.so,out=$dir/busiest-$map-$seed.marks"
       for m in "${marks[@]}"; do plugin+=",mark=$m"; done
-      armel -plugin "$plugin" "$out/bench/battle_runner" --data "$native/data" --map "$map" --seed "$seed" \
+      armel -plugin "$plugin" "$out/bench/battle_runner" --data "$native/fixture" --map "$map" --seed "$seed" \
             --minutes "$run_minutes" >"$dir/busiest-$map-$seed.txt" &
       pids+=($!)
     done
@@ -162,7 +162,7 @@ count() {
   mixer8="$(mixer8_of "$mixer_table")"
   local plugin="$out/insn_marks.so,out=$dir/marks.txt"
   for m in "${marks[@]}"; do plugin+=",mark=$m"; done
-  local runner_args=(--data "$native/data" --seed "$seed" --minutes "$minutes")
+  local runner_args=(--data "$native/fixture" --seed "$seed" --minutes "$minutes")
   local window="\$1 >= $first && \$1 <= $last"
 
   local report="$dir/report.txt" busiest_count="${BUSIEST:-10}" profiles=""
