@@ -143,6 +143,10 @@ void LookAt(cBattle& battle, int side, float view, long long ms, cSight& sight) 
     sight.missiles.clear();
     sight.marks.clear();
     sight.over = battle.outcomeDecided;
+    if (battle.messageLabel.visible)
+        sight.message = battle.messageLabel.text;
+    else
+        sight.message.clear();
     if (sight.width <= 0) sight.width = 1;  // a strip without scale marks nothing useful
     cStrip strip = {static_cast<float>(sight.width), sight.marks};
     LookAtObjects(map, view, sight, strip);

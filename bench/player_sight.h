@@ -4,6 +4,7 @@
 #ifndef ROTORFRONT_BENCH_PLAYER_SIGHT_H
 #define ROTORFRONT_BENCH_PLAYER_SIGHT_H
 
+#include <string>
 #include <vector>
 
 class cBattle;
@@ -47,6 +48,7 @@ struct cSight {
     int fuel = 0;          // filled pixels of the 320 px gauge
     bool stocked = false;  // the gauge is green: everything is full
     bool over = false;     // a side has won: the message line says so
+    std::string message;   // the message line, empty while it shows nothing
 
     // A battlefield x from a minimap column: the middle of the column.
     float WorldX(int column) const;

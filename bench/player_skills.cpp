@@ -17,14 +17,17 @@ const float kSteerSlack = 4.0f;
 const float kFaceFrom = 48.0f;  // farther than this the helicopter looks the way it flies
 const long long kTurnMs = 500;  // a turn shows in the late sight only after this
 const long long kRocketMs = 1000;
-const float kRocketReach = 200.0f;
-const float kStandOff = 60.0f;  // across from the enemy helicopter in a duel: inside the gun's reach
 const float kGunReach = 80.0f;
 const float kGunRows = 6.0f;    // how far above or below its line the gun still hits
 const float kCruise = 150.0f;   // the height at which the helicopter flies home
+const long long kBuyAgainMs = 400;  // after the display has shown the last purchases
+const long long kFullMs = 5000;     // the wait after TOO MANY UNITS
+const float kBalloonAhead = 70.0f, kBalloonRows = 36.0f;  // a hostile balloon this near is flown round
 const long long kDodgeMs = 350;   // a jink up or down, enough for a rocket to go by
 const float kDodgeFrom = 140.0f;  // how near a rocket comes before the jink
-const float kGroundRoom = 45.0f, kTopRoom = 25.0f;  // from the centre
+const float kJinkRoom = 60.0f;    // up or down that a jink needs
+const float kEnemyNear = 100.0f;  // a jink does not lead toward the enemy helicopter nearer than this
+const float kHalfHeight = 11.0f;  // of the helicopter
 
 int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
@@ -54,6 +57,24 @@ const cSeen* Nearest(const std::vector<cSeen>& list, float x, float y, float wit
         if (dx * dx + dy * dy < bestD) best = &s, bestD = dx * dx + dy * dy;
     }
     return best;
+}
+
+// The stick's way nearest a direction.
+void StickWay(const cVector2& d, int& sx, int& sy) {
+    float length = std::hypot(d.x, d.y);
+    sx = d.x > 0.38f * length ? 1 : (d.x < -0.38f * length ? -1 : 0);
+    sy = d.y > 0.38f * length ? 1 : (d.y < -0.38f * length ? -1 : 0);
+}
+
+// Whether that way leads toward the enemy helicopter while it is near.
+bool TowardEnemy(const cPlayerMind& mind, int sx, int sy) {
+    float ex = mind.enemyX - mind.x, ey = mind.enemyY - mind.y;
+    return mind.enemyKnown && std::hypot(ex, ey) < kEnemyNear && ex * static_cast<float>(sx) + ey * static_cast<float>(sy) > 0.0f;
+}
+
+// Whether a jink that way stays clear of the top line and the ground.
+bool RoomFor(const cPlayerMind& mind, int sy) {
+    return (sy >= 0 || mind.y - kJinkRoom > 20.0f + kHalfHeight) && (sy <= 0 || mind.y + kJinkRoom < 236.0f - kHalfHeight);
 }
 
 }  // namespace
@@ -95,11 +116,11 @@ void Foresee(const cSight& seen, const cSight& before, cPlayerMind& mind) {
     mind.enemyKnown = seen.seen && EnemyChopperAt(seen, ex, ey);
     mind.enemyX = ex, mind.enemyY = ey;
     if (!before.seen || before.ms >= seen.ms) return;
-    float span = kKnownMs / static_cast<float>(seen.ms - before.ms);
+    const float gap = static_cast<float>(seen.ms - before.ms);
     float bx = 0.0f, by = 0.0f;
     if (mind.enemyKnown && seen.enemyInView && before.enemyInView && EnemyChopperAt(before, bx, by)) {
-        mind.enemyX += (ex - bx) * span;
-        mind.enemyY += (ey - by) * span;
+        mind.enemyX += (ex - bx) / gap * kKnownMs;
+        mind.enemyY += (ey - by) / gap * kKnownMs;
     }
 }
 
@@ -135,16 +156,28 @@ void Face(const cSight& seen, cPlayerMind& mind, int look) {
 void FlyTo(const cSight& seen, cPlayerMind& mind, float x, float y, int look, bool faceTravel) {
     float dx = x - mind.x, dy = y - mind.y;
     mind.hands.Stick(std::fabs(dx) > kSteerSlack ? Sign(dx) : 0, std::fabs(dy) > kSteerSlack ? Sign(dy) : 0);
+    KeepClearOfBalloons(seen, mind);
     Face(seen, mind, faceTravel && std::fabs(dx) > kFaceFrom ? Sign(dx) : look);
 }
 
-bool Duel(const cSight& seen, cPlayerMind& mind, float reach) {
-    if (!mind.enemyKnown || std::fabs(mind.enemyX - mind.x) > reach) return false;
-    const int toward = mind.enemyX > mind.x ? 1 : -1;
-    FlyTo(seen, mind, mind.enemyX - static_cast<float>(toward) * kStandOff, mind.enemyY, toward, false);
-    GunWhatIsAhead(seen, mind);
-    RocketWhenNear(seen, mind, kRocketReach);
-    return true;
+// A hostile balloon ahead at the helicopter's height is passed over when there is room above it,
+// and waited behind when not; one above or below is not flown into.
+void KeepClearOfBalloons(const cSight& seen, cPlayerMind& mind) {
+    int sx = mind.hands.StickX(), sy = mind.hands.StickY();
+    for (const cSeen& b : seen.objects) {
+        if (b.kind != MapObjectBalloon || b.team == mind.side) continue;
+        float ahead = (b.CentreX() - mind.x) * static_cast<float>(sx), rows = b.CentreY() - mind.y;
+        if (sx != 0 && ahead > 0.0f && ahead < kBalloonAhead && std::fabs(rows) < kBalloonRows) {
+            if (b.y - 2.0f * kHalfHeight - 4.0f > 20.0f)
+                sy = -1;
+            else
+                sx = 0;
+        }
+        if (std::fabs(b.CentreX() - mind.x) < kBalloonRows && rows * static_cast<float>(sy) > 0.0f &&
+            std::fabs(rows) < kBalloonAhead)
+            sy = 0;
+    }
+    mind.hands.Stick(sx, sy);
 }
 
 bool GoHome(const cSight& seen, cPlayerMind& mind) {
@@ -210,18 +243,14 @@ bool RocketAimedAtMe(const cSight& seen, const cSight& before, const cPlayerMind
 bool Dodge(const cSight& seen, const cSight& before, cPlayerMind& mind) {
     cVector2 at, heading;
     if (mind.now >= mind.dodgeUntil && RocketAimedAtMe(seen, before, mind, kDodgeFrom, at, heading)) {
-        // Across the rocket's way, to the side the helicopter already lies on, as near as the
-        // stick's eight ways go; the top line and the ground leave only the way along them.
+        // Across the rocket's way, to the side the helicopter already lies on unless the top line
+        // or the ground is too near that way.
         cVector2 across(-heading.y, heading.x), off(mind.x - at.x, mind.y - at.y);
+        if (across.x == 0.0f && across.y == 0.0f) across = cVector2(0.0f, -1.0f);
         if (across.x * off.x + across.y * off.y < 0.0f) across = across * -1.0f;
-        float length = std::hypot(across.x, across.y);
-        if (length <= 0.0f) across = cVector2(0.0f, -1.0f), length = 1.0f;
-        mind.dodgeX = across.x / length > 0.38f ? 1 : (across.x / length < -0.38f ? -1 : 0);
-        mind.dodgeY = across.y / length > 0.38f ? 1 : (across.y / length < -0.38f ? -1 : 0);
-        if ((mind.dodgeY < 0 && mind.y < 20.0f + kTopRoom) || (mind.dodgeY > 0 && mind.y > 236.0f - kGroundRoom)) {
-            mind.dodgeY = 0;
-            if (mind.dodgeX == 0) mind.dodgeX = off.x >= 0.0f ? 1 : -1;
-        }
+        StickWay(across, mind.dodgeX, mind.dodgeY);
+        if (!RoomFor(mind, mind.dodgeY) || TowardEnemy(mind, mind.dodgeX, mind.dodgeY))
+            StickWay(across * -1.0f, mind.dodgeX, mind.dodgeY);
         mind.dodgeUntil = mind.now + kDodgeMs;
     }
     if (mind.now >= mind.dodgeUntil) return false;
@@ -230,7 +259,10 @@ bool Dodge(const cSight& seen, const cSight& before, cPlayerMind& mind) {
 }
 
 void BuyInTurn(const cSight& seen, cPlayerMind& mind, const int* list, int count) {
-    if (mind.hands.PurchasesWaiting() > 0 || seen.ms <= mind.boughtAt + 400 || count <= 0) return;
+    if (seen.message == "TOO MANY UNITS") mind.fullUntil = mind.now + kFullMs;
+    if (mind.hands.PurchasesWaiting() > 0 || seen.ms <= mind.boughtAt + kBuyAgainMs || mind.now < mind.fullUntil ||
+        count <= 0)
+        return;
     int cash = seen.cash;
     int queued = 0;
     while (queued < 6) {

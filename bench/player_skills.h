@@ -35,6 +35,7 @@ struct cPlayerMind {
     long long turnedAt = -1000000;   // the last press of the turn button
     long long rocketAt = -1000000;   // the last rocket
     long long boughtAt = -1000000;   // the last purchases were queued
+    long long fullUntil = -1;        // TOO MANY UNITS was shown: no purchase until then
     int nextPurchase = 0;            // in the player's buying list
     long long dodgeUntil = -1;       // jinking away from a rocket until then
     int dodgeX = 0, dodgeY = 0;
@@ -58,12 +59,10 @@ bool EnemyChopperAt(const cSight& seen, float& x, float& y);
 // look asks (+1 right, -1 left) once there.
 void FlyTo(const cSight& seen, cPlayerMind& mind, float x, float y, int look = 0, bool faceTravel = true);
 void Face(const cSight& seen, cPlayerMind& mind, int look);
+// Changes the stick the hands hold so as not to fly into a hostile balloon in view.
+void KeepClearOfBalloons(const cSight& seen, cPlayerMind& mind);
 // Home to the pad and down onto it, then still until the gauge is green; false once serviced.
 bool GoHome(const cSight& seen, cPlayerMind& mind);
-
-// Meets the enemy helicopter within reach across at its height, a gun's reach short of it on the
-// own side, looking at it, with the gun and the rockets; true while it takes the stick.
-bool Duel(const cSight& seen, cPlayerMind& mind, float reach);
 
 // The gun while something of the enemy is in its line ahead, within its reach.
 void GunWhatIsAhead(const cSight& seen, cPlayerMind& mind);

@@ -3,16 +3,21 @@
 #include <cmath>
 #include <cstring>
 
+#include "battle/world/map_object.h"
 #include "frame/input.h"
 
 namespace {
 
-const float kMeetReach = 200.0f;  // the enemy helicopter that comes this near the post is met
-const float kPostHeight = 60.0f;
+const float kMeetReach = 200.0f;   // the enemy helicopter that comes this near the post is fought
+const float kPostHeight = 110.0f;  // the centre's, halfway between the top line and the ground
+const float kNoGunPost = 250.0f;   // ahead of the pad, on a field without an own map gun
+const float kBalloonClear = 50.0f;  // across from a hostile balloon, where its string hangs
 const float kRocketNear = 120.0f;
+const int kLowFuel = 320 / 3;  // of the gauge's pixels
+const int kLowAmmo = 20;
 
 // Low: the gauge under a third, or the rockets gone and the gun nearly empty.
-bool Low(const cSight& seen) { return seen.fuel < 107 || (seen.rockets == 0 && seen.ammo < 20); }
+bool Low(const cSight& seen) { return seen.fuel < kLowFuel || (seen.rockets == 0 && seen.ammo < kLowAmmo); }
 
 // Home while low, and on the pad until the gauge is green; true while that takes the hands.
 bool Refuel(const cSight& seen, cPlayerMind& mind) {
@@ -21,16 +26,21 @@ bool Refuel(const cSight& seen, cPlayerMind& mind) {
     return mind.homing;
 }
 
-// The own map gun nearest the pad, or a helicopter's screen ahead of the pad on a field without.
+// The own map gun nearest the pad, or a point ahead of the pad on a field without; nearer home
+// while a hostile balloon hangs there.
 float Post(const cSight& seen, const cPlayerMind& mind) {
     const float home = seen.pads[mind.side].CentreX();
-    float post = home + 250.0f * static_cast<float>(AheadOf(mind.side));
+    float post = home + kNoGunPost * static_cast<float>(AheadOf(mind.side));
     for (float gun : mind.guns)
         if (std::fabs(gun - home) < std::fabs(post - home)) post = gun;
+    for (const cSeen& b : seen.objects)
+        if (b.kind == MapObjectBalloon && b.team != mind.side && std::fabs(b.CentreX() - post) < kBalloonClear)
+            post = b.CentreX() - kBalloonClear * static_cast<float>(AheadOf(mind.side));
     return post;
 }
 
-// By the post, looking toward the enemy's end; the enemy helicopter that comes near is met.
+// By the post, looking toward the enemy's end, or at the enemy helicopter once it comes near, and
+// firing at it then.
 void Hold(const cSight& seen, cPlayerMind& mind) {
     const float post = Post(seen, mind);
     int look = AheadOf(mind.side);
@@ -72,10 +82,10 @@ void Dodger(const cSight& seen, const cSight& before, cPlayerMind& mind) {
 }
 
 // What the README's first battle tells a new player.
-const int kAdvisedBuys[] = {PadBuyTank, PadBuyVan, PadBuyInfantry, PadBuyInfantry};
+const int kAdvisedBuys[] = {PadBuyInfantry, PadBuyVan};
 
 void Advised(const cSight& seen, const cSight& before, cPlayerMind& mind) {
-    BuyInTurn(seen, mind, kAdvisedBuys, 4);
+    BuyInTurn(seen, mind, kAdvisedBuys, 2);
     if (Dodge(seen, before, mind)) {
         GunWhatIsAhead(seen, mind);
         return;
@@ -86,7 +96,7 @@ void Advised(const cSight& seen, const cSight& before, cPlayerMind& mind) {
 
 // A defender that buys as the README advises.
 void AdvisedDefender(const cSight& seen, const cSight&, cPlayerMind& mind) {
-    BuyInTurn(seen, mind, kAdvisedBuys, 4);
+    BuyInTurn(seen, mind, kAdvisedBuys, 2);
     if (Refuel(seen, mind)) return;
     Hold(seen, mind);
 }
