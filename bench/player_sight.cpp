@@ -7,6 +7,7 @@
 #include "battle/world/battle.h"
 #include "battle/world/landing_pad.h"
 #include "battle/world/map_object.h"
+#include "battle/world/mini_map.h"
 #include "battle/world/player_status.h"
 #include "battle/world/projectile.h"
 #include "frame/numeric.h"
@@ -15,7 +16,6 @@ namespace {
 
 const int kViewWidth = 320;  // the screen, and the minimap strip across it
 const int kStripHeight = 10;
-const float kWorldHeight = 216.0f;  // the rows between the top line and the ground line
 
 cSeen Seen(const cRenderable& r, int kind, int team) {
     return {kind, team, r.position.x, r.position.y, r.GetWidth(), r.GetHeight(), r.frame};
@@ -33,24 +33,11 @@ struct cStrip {
     std::vector<cMark>& marks;
 
     void Mark(float x, float y, int w, int h, int rise, int colour) const {
-        float fx = static_cast<float>(kViewWidth) * (x / width);
-        float fy = static_cast<float>(kStripHeight) * (y / kWorldHeight);
-        if (!(fx > -16.0f && fx < static_cast<float>(kViewWidth)) || !(fy > -16.0f && fy < 32.0f)) return;
-        marks.push_back({static_cast<int>(fx), static_cast<int>(fy) - rise, w, h, colour});
+        int column = 0, row = 0;
+        if (MiniMapCell(x, y, width, kViewWidth, kStripHeight, column, row)) marks.push_back({column, row - rise, w, h, colour});
     }
     void Stand(float x, float y, int w, int h, int colour) const { Mark(x, y, w, h, h, colour); }
 };
-
-void UnitMarkSize(int type, int& w, int& h) {
-    switch (type) {
-    case UnitTank: w = 3, h = 3; break;
-    case UnitTruck: w = 3, h = 2; break;
-    case UnitVan: w = 2, h = 3; break;
-    case UnitInfantry:
-    case UnitEngineer: w = 1, h = 3; break;
-    default: w = 1, h = 1; break;
-    }
-}
 
 void LookAtObjects(const cMap& map, float view, cSight& sight, const cStrip& strip) {
     for (const cMapObject* o : map.objects) {
@@ -84,7 +71,7 @@ void LookAtSides(cBattle& battle, int side, float view, cSight& sight, const cSt
         for (const cUnit* u : team->units) {
             if (!u->visible) continue;
             int w = 1, h = 1;
-            UnitMarkSize(u->GetType(), w, h);
+            MiniMapUnitSize(u->GetType(), w, h);
             strip.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, t);
             if (InView(*u, view)) sight.units.push_back(Seen(*u, u->GetType(), t));
         }

@@ -50,55 +50,50 @@ void Hold(const cSight& seen, cPlayerMind& mind) {
     RocketWhenNear(seen, mind, kMeetReach);
 }
 
+const int kTanksAndVans[] = {PadBuyTank, PadBuyVan};
+// What the README's first battle tells a new player to buy.
+const int kAdvisedBuys[] = {PadBuyInfantry, PadBuyVan};
+
 // Flies at the enemy helicopter, guns what is ahead, a rocket when it is near, goes home when
 // low, buys a tank and a van whenever it can.
 void Newcomer(const cSight& seen, const cSight&, cPlayerMind& mind) {
-    static const int kBuys[] = {PadBuyTank, PadBuyVan};
-    BuyInTurn(seen, mind, kBuys, 2);
+    BuyInTurn(seen, mind, kTanksAndVans, 2);
     if (Refuel(seen, mind)) return;
     if (mind.enemyKnown) FlyTo(seen, mind, mind.enemyX, mind.enemyY);
     GunWhatIsAhead(seen, mind);
     RocketWhenNear(seen, mind, kRocketNear);
 }
 
-// Holds by its own pad's map gun, rockets the enemy helicopter when it comes, buys tanks then vans.
-void Defender(const cSight& seen, const cSight&, cPlayerMind& mind) {
-    static const int kBuys[] = {PadBuyTank, PadBuyVan};
-    BuyInTurn(seen, mind, kBuys, 2);
+// A defender's frame: buys from its list in turn, jinks across a rocket's way when it dodges,
+// goes home when low, and otherwise holds by its post.
+void Defend(const cSight& seen, const cSight& before, cPlayerMind& mind, const int (&buys)[2], bool dodges) {
+    BuyInTurn(seen, mind, buys, 2);
+    if (dodges && Dodge(seen, before, mind)) {
+        GunWhatIsAhead(seen, mind);
+        return;
+    }
     if (Refuel(seen, mind)) return;
     Hold(seen, mind);
+}
+
+// Holds by its own pad's map gun, rockets the enemy helicopter when it comes, buys tanks then vans.
+void Defender(const cSight& seen, const cSight& before, cPlayerMind& mind) {
+    Defend(seen, before, mind, kTanksAndVans, false);
 }
 
 // A defender that also jinks away from a rocket aimed at it.
 void Dodger(const cSight& seen, const cSight& before, cPlayerMind& mind) {
-    static const int kBuys[] = {PadBuyTank, PadBuyVan};
-    BuyInTurn(seen, mind, kBuys, 2);
-    if (Dodge(seen, before, mind)) {
-        GunWhatIsAhead(seen, mind);
-        return;
-    }
-    if (Refuel(seen, mind)) return;
-    Hold(seen, mind);
+    Defend(seen, before, mind, kTanksAndVans, true);
 }
 
-// What the README's first battle tells a new player.
-const int kAdvisedBuys[] = {PadBuyInfantry, PadBuyVan};
-
+// What the README's first battle tells a new player: a dodger that buys a squad and a van in turn.
 void Advised(const cSight& seen, const cSight& before, cPlayerMind& mind) {
-    BuyInTurn(seen, mind, kAdvisedBuys, 2);
-    if (Dodge(seen, before, mind)) {
-        GunWhatIsAhead(seen, mind);
-        return;
-    }
-    if (Refuel(seen, mind)) return;
-    Hold(seen, mind);
+    Defend(seen, before, mind, kAdvisedBuys, true);
 }
 
 // A defender that buys as the README advises.
-void AdvisedDefender(const cSight& seen, const cSight&, cPlayerMind& mind) {
-    BuyInTurn(seen, mind, kAdvisedBuys, 2);
-    if (Refuel(seen, mind)) return;
-    Hold(seen, mind);
+void AdvisedDefender(const cSight& seen, const cSight& before, cPlayerMind& mind) {
+    Defend(seen, before, mind, kAdvisedBuys, false);
 }
 
 struct cPlayerKind {
