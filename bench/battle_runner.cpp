@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "audio/audio_system.h"
@@ -25,6 +26,7 @@
 #include "frame/image_bank.h"
 #include "frame/input.h"
 #include "frame/settings.h"
+#include "players.h"
 #include "support/battle_digest.h"
 
 namespace {
@@ -36,6 +38,10 @@ struct cOptions {
     int dt = 0;  // 0: the 60 Hz pattern
     int difficulty = 0;
     bool user = false;
+    const char* player = nullptr;  // a scripted player's name
+    PlayerPolicy policy = nullptr;
+    int team = 0;
+    int lives = 3;  // START LIVES as the game's options screen sets them
     bool audio = false;
     bool again = false;
     const char* data = ROTORFRONT_DATA_DIR;
@@ -70,20 +76,25 @@ const long long kNextSongMs = 20000;
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: battle_runner [--map N] [--seed S] [--minutes M] [--dt MS] [--difficulty 0-2]\n"
-                 "                     [--user] [--audio] [--again] [--data DIR]\n"
+                 "                     [--user | --player NAME] [--team green|blue] [--lives N]\n"
+                 "                     [--audio] [--again] [--data DIR]\n"
                  "  --map N         map index, maps/mapNN.map (default 0)\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --minutes M     game time to play, fractions allowed (default 5)\n"
                  "  --dt MS         fixed frame time (default 16, 17, 17 in turn: 60 frames a second)\n"
                  "  --difficulty D  0 easy, 1 medium, 2 hard (default 0)\n"
-                 "  --user          side 0 is a player's side that nobody steers (default: demonstration)\n"
+                 "  --user          the user's side is a player's side that nobody steers (default:\n"
+                 "                  the demonstration)\n"
+                 "  --player NAME   a scripted player plays the user's side through the pad: %s\n"
+                 "  --team T        the user's team, green (side 0, the default) or blue (side 1)\n"
+                 "  --lives N       START LIVES, 1 to 20 (default 3)\n"
                  "  --audio         open the sound device (SDL_AUDIODRIVER chooses the driver) and ask\n"
                  "                  for the next song every %lld s; effects then draw their variants\n"
                  "                  as channels free up in real time, so the digest need not repeat\n"
                  "  --again         when a battle ends before the time is up, the next starts on the same\n"
                  "                  map, as DEMO MODE chosen again, so that the whole time is played\n"
                  "  --data DIR      folder with images/ and maps/ (default %s)\n",
-                 kNextSongMs / 1000, ROTORFRONT_DATA_DIR);
+                 PlayerNames(), kNextSongMs / 1000, ROTORFRONT_DATA_DIR);
 }
 
 bool ParseInt(const char* text, int lo, int hi, int& value) {
@@ -128,6 +139,15 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
             ok = ParseInt(v, 1, 1000, o.dt);
         } else if (!std::strcmp(a, "--difficulty")) {
             ok = ParseInt(v, 0, 2, o.difficulty);
+        } else if (!std::strcmp(a, "--player")) {
+            o.player = v;
+            o.policy = FindPlayer(v);
+            ok = o.policy != nullptr;
+        } else if (!std::strcmp(a, "--team")) {
+            ok = !std::strcmp(v, "green") || !std::strcmp(v, "blue");
+            o.team = std::strcmp(v, "blue") ? 0 : 1;
+        } else if (!std::strcmp(a, "--lives")) {
+            ok = ParseInt(v, 1, 20, o.lives);
         } else if (!std::strcmp(a, "--data")) {
             o.data = v;
         } else {
@@ -220,15 +240,24 @@ private:
     int mostChannels = 0;
 };
 
-// The battle as the main loop runs it, less the clock and the pad.
+// Who plays the user's side, for the summary: today's words for side 0 at 3 lives.
+std::string Sides(const cOptions& o) {
+    std::string who = o.policy ? std::string("player ") + o.player + " side " : std::string("user side ");
+    if (!o.user && !o.policy) return o.team == 0 ? "demonstration" : "demonstration side 1";
+    who += std::to_string(o.team);
+    if (o.lives != 3) who += " lives " + std::to_string(o.lives);
+    return who;
+}
+
+// The battle as the main loop runs it, less the clock; the pad is a scripted player's or nobody's.
 int Play(const cOptions& o, SDL_Surface* screen) {
     cSettings* settings = cSettings::Instance();
-    settings->demoMode = o.user ? 0 : 1;
-    settings->userTeam = 0;
+    settings->demoMode = o.user || o.policy ? 0 : 1;
+    settings->userTeam = o.team;
     settings->map = o.map;
     settings->difficulty = o.difficulty;
     settings->shrapnel = 0;
-    settings->startLives = 3;
+    settings->startLives = o.lives;
     cInput::Instance()->buttons = 0;
 
     cBattle battle;
@@ -243,23 +272,29 @@ int Play(const cOptions& o, SDL_Surface* screen) {
         bool left = false;
         {
             cBattleWatch watch(battle, stdout);
+            std::unique_ptr<cScriptedPlayer> player;
+            if (o.policy) player.reset(new cScriptedPlayer(o.policy, o.team));
             while (ms < limitMs && !left && !stopSignal) {
                 int dt = o.dt > 0 ? o.dt : kPattern[frame % 3];
                 ++frame;
                 ms += dt;
+                if (player) player->BeforeFrame(ms);
                 watch.BeforeFrame(frame, ms);
                 audio.BeforeFrame(dt, ms);
                 left = battle.Update(dt) == FlowQuit;
                 watch.AfterFrame();
                 audio.AfterFrame();
-                if (!left) cDisplay::Instance()->Render(battle.GetCameraX(screen), battle.GetCameraY(screen));
+                if (left) break;
+                float camX = battle.GetCameraX(screen), camY = battle.GetCameraY(screen);
+                cDisplay::Instance()->Render(camX, camY);
+                if (player) player->AfterDraw(battle, camX, ms);
             }
             if (left) std::printf("%7d %6lld.%03lld  battle left\n", frame, ms / 1000, ms % 1000);
             if (stopSignal)
                 std::printf("%7d %6lld.%03lld  stopped by %s\n", frame, ms / 1000, ms % 1000,
                             stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
             std::printf("summary: map %d \"%s\" seed %u %s dt %s, %d frames, %lld.%03lld s\n", o.map,
-                        battle.GetMap().name.c_str(), o.seed, o.user ? "user side 0" : "demonstration",
+                        battle.GetMap().name.c_str(), o.seed, Sides(o).c_str(),
                         o.dt > 0 ? std::to_string(o.dt).c_str() : "16/17/17", frame, ms / 1000, ms % 1000);
             watch.PrintSummary();
         }

@@ -11,7 +11,6 @@
 namespace {
 
 const int kStripHeight = 10;
-const float kWorldHeight = 216.0f;  // the rows between the top line and the ground line
 
 // The strip's scale, worked out once per draw.
 struct cScale {
@@ -22,18 +21,19 @@ struct cScale {
     // Points that fall off the strip are dropped here, before the 16-bit rectangle could wrap
     // them back onto it.
     void Mark(float x, float y, int w, int h, int rise, Uint32 colour) const {
-        float fx = static_cast<float>(strip->w) * (x / width);
-        float fy = static_cast<float>(strip->h) * (y / kWorldHeight);
-        if (!(fx > -16.0f && fx < static_cast<float>(strip->w)) || !(fy > -16.0f && fy < 32.0f)) return;
-        SDL_Rect r = {static_cast<Sint16>(static_cast<int>(fx)), static_cast<Sint16>(static_cast<int>(fy) - rise),
-                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
+        int column = 0, row = 0;
+        if (!MiniMapCell(x, y, width, strip->w, strip->h, column, row)) return;
+        SDL_Rect r = {static_cast<Sint16>(column), static_cast<Sint16>(row - rise), static_cast<Uint16>(w),
+                      static_cast<Uint16>(h)};
         FillRectFast(strip, r, colour);
     }
     // A marker standing on the point: its bottom row is the row above it.
     void Stand(float x, float y, int w, int h, Uint32 colour) const { Mark(x, y, w, h, h, colour); }
 };
 
-void UnitSize(int type, int& w, int& h) {
+}  // namespace
+
+void MiniMapUnitSize(int type, int& w, int& h) {
     switch (type) {
     case UnitTank: w = 3, h = 3; break;
     case UnitTruck: w = 3, h = 2; break;
@@ -43,8 +43,6 @@ void UnitSize(int type, int& w, int& h) {
     default: w = 1, h = 1; break;
     }
 }
-
-}  // namespace
 
 cMiniMap::cMiniMap()
     : cRenderable(LayerOverlay, static_cast<cImageGroup*>(nullptr), 0.0f, 0.0f, 0), strip(nullptr), clearRect() {}
@@ -97,7 +95,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
             for (const cUnit* u : team->units) {
                 if (!u->visible) continue;
                 int w = 1, h = 1;
-                UnitSize(u->GetType(), w, h);
+                MiniMapUnitSize(u->GetType(), w, h);
                 scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
             }
             const cRenderable* c = battle->GetChopper(t);

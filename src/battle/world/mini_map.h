@@ -4,6 +4,23 @@
 
 #include "frame/renderable.h"
 
+// Where the strip marks a point of the battlefield: the strip's column and row of (x, y) over a
+// map of mapWidth, for a strip of stripW x stripH pixels; false where it falls off the strip, before
+// a 16-bit rectangle could wrap it back on. Whatever reads the strip (the battle runner's
+// scripted players) places its marks the same way.
+inline bool MiniMapCell(float x, float y, float mapWidth, int stripW, int stripH, int& column, int& row) {
+    const float worldHeight = 216.0f;  // the rows between the top line and the ground line
+    float fx = static_cast<float>(stripW) * (x / mapWidth);
+    float fy = static_cast<float>(stripH) * (y / worldHeight);
+    if (!(fx > -16.0f && fx < static_cast<float>(stripW)) || !(fy > -16.0f && fy < 32.0f)) return false;
+    column = static_cast<int>(fx);
+    row = static_cast<int>(fy);
+    return true;
+}
+
+// A ground unit's marker on the strip, by its UnitType.
+void MiniMapUnitSize(int type, int& w, int& h);
+
 class cMiniMap : public cRenderable {
 public:
     cMiniMap();
