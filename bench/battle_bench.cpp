@@ -107,10 +107,14 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
 
 // A working folder of links to the data, with the benchmark's own field beside the maps.
 std::string MakeFolder(const char* data) {
+    // The links are read from the working folder, so a relative data folder must not stay relative.
+    char* resolved = realpath(data, nullptr);
+    if (!resolved) return "";
+    std::string d = resolved;
+    std::free(resolved);
     char pattern[] = "/tmp/rotorfront-bench-XXXXXX";
     if (!mkdtemp(pattern)) return "";
     std::string folder = pattern;
-    std::string d = data;
     bool ok = true;
     for (const char* name : {"images", "audio", "options.opt", "songs.opt"})
         ok = ok && symlink((d + "/" + name).c_str(), (folder + "/" + name).c_str()) == 0;

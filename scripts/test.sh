@@ -52,7 +52,7 @@ finish() {  # name, pid
 }
 
 # The plain build's tests but the end-to-end runs, and the battle benchmark once, a handful of
-# frames per scenario: it runs, it is not timed. Arguments: one more label to leave out ("" for
+# frames per scenario (and once from a relative data folder): it runs, it is not timed. Arguments: one more label to leave out ("" for
 # none), then a command to start ctest under.
 plain_tests() {
   local leave_out="e2e${1:+|$1}"; shift
@@ -60,6 +60,9 @@ plain_tests() {
   (cd "$root/build" && "$@" ctest -j"$jobs" --output-on-failure -LE "$leave_out")
   "$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
   "$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
+  # A data folder named relative to where the benchmark is started.
+  (cd "$root/build" && bench/battle_bench --data data --scenario demo0 --startup 0 --warmup 2 --frames 3 \
+    --audio closed >/dev/null)
 }
 
 if [ "$quick" = 0 ]; then
