@@ -6,8 +6,10 @@
 
 namespace {
 
-bool Writable16(const SDL_Surface* s) {
-    return s && s->pixels && s->format->BytesPerPixel == 2 && !SDL_MUSTLOCK(s);
+// The pixels may be written: a surface that must be locked is locked now, unless it already is.
+bool Open(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) && !s->locked && SDL_LockSurface(s) != 0) return false;
+    return s->pixels != nullptr;
 }
 
 // r clipped to the surface's clip rectangle, as the library clips a fill; false when nothing is
@@ -23,8 +25,8 @@ bool Clipped(const SDL_Surface* dst, const SDL_Rect& r, int& x0, int& y0, int& x
 
 }  // namespace
 
-void FillRectFast(SDL_Surface* dst, SDL_Rect r, Uint32 colour) {
-    if (!Writable16(dst)) {
+void FillRect(SDL_Surface* dst, SDL_Rect r, Uint32 colour) {
+    if (!dst || dst->format->BytesPerPixel != 2 || !Open(dst)) {
         SDL_FillRect(dst, &r, colour);
         return;
     }
@@ -38,12 +40,15 @@ void FillRectFast(SDL_Surface* dst, SDL_Rect r, Uint32 colour) {
     }
 }
 
-void ClearRect(SDL_Surface* dst, SDL_Rect r) {
-    int x0, y0, x1, y1;
-    bool whole = dst && dst->pixels && !SDL_MUSTLOCK(dst) && Clipped(dst, r, x0, y0, x1, y1) && x0 == 0 && y0 == 0 &&
-                 x1 == dst->w && y1 == dst->h && dst->pitch == dst->w * dst->format->BytesPerPixel;
-    if (!whole) {
-        SDL_FillRect(dst, &r, 0);
+// The rows lie back to back when the pitch is the width; a clip rectangle narrower than the
+// surface is left to the library, which fills that alone.
+void ClearSurface(SDL_Surface* dst) {
+    if (!dst) return;
+    const SDL_Rect& clip = dst->clip_rect;
+    bool whole = clip.x == 0 && clip.y == 0 && clip.w == dst->w && clip.h == dst->h &&
+                 dst->pitch == dst->w * dst->format->BytesPerPixel;
+    if (!whole || !Open(dst)) {
+        SDL_FillRect(dst, nullptr, 0);
         return;
     }
     std::memset(dst->pixels, 0, static_cast<size_t>(dst->pitch) * static_cast<size_t>(dst->h));

@@ -4,8 +4,9 @@
 #define ROTORFRONT_BATTLE_FORCES_INFANTRY_H
 
 #include "battle/forces/unit.h"
+#include "frame/object_pool.h"
 
-class cInfantry : public cUnit {
+class cInfantry : public cUnit, public cPooled<cInfantry, 128> {
 public:
     cInfantry(float x, int team, bool engineer);
     ~cInfantry() override;

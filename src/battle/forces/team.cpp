@@ -56,6 +56,8 @@ int cTeam::Clear() {
     return 0;
 }
 
+void cTeam::ReleaseUnitPools() { ReleasePools<cTank, cTruck, cVan, cInfantry>(); }
+
 int cTeam::Update(int dt) {
     if (defeated) {
         UpdateDefeat(dt);

@@ -27,6 +27,8 @@ public:
 
     void OnDestroyed() override;
     virtual int Clear();
+    // The memory of the ground units' pools, once both sides are cleared.
+    static void ReleaseUnitPools();
     virtual int GetIndex() const { return index; }
     virtual int Update(int dt);
     virtual void OnWin();

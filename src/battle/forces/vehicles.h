@@ -4,6 +4,7 @@
 #define ROTORFRONT_BATTLE_FORCES_VEHICLES_H
 
 #include "battle/forces/unit.h"
+#include "frame/object_pool.h"
 
 class cTeam;
 
@@ -27,7 +28,7 @@ protected:
     float Speed() const;
 };
 
-class cTank : public cVehicle {
+class cTank : public cVehicle, public cPooled<cTank, 32> {
 public:
     cTank(float x, int team);
     ~cTank() override;
@@ -42,7 +43,7 @@ private:
     void EngageTarget(const cUnit& target, int dt);
 };
 
-class cTruck : public cVehicle {
+class cTruck : public cVehicle, public cPooled<cTruck, 16> {
 public:
     cTruck(float x, int team);
     ~cTruck() override;
@@ -52,7 +53,7 @@ public:
     bool missileLoaded;
 };
 
-class cVan : public cVehicle {
+class cVan : public cVehicle, public cPooled<cVan, 16> {
 public:
     cVan(float x, int team);
     ~cVan() override;

@@ -169,6 +169,7 @@ void cBattle::End() {
         delete team;
         team = nullptr;
     }
+    cTeam::ReleaseUnitPools();
     projectiles.Clear();
     effects.Clear();
     map.Unload();

@@ -41,6 +41,7 @@ void cEffects::AddSmoke(float x, float y) { AppendKeepingRoom<cRenderable>(list,
 int cEffects::Clear() {
     for (cRenderable* e : list) delete e;
     list.clear();
+    ReleasePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
     return 0;
 }
 

@@ -50,7 +50,7 @@ cFallingPixel::cFallingPixel(float x, float y, int size_)
 
 void cFallingPixel::Draw(float camX, float camY, SDL_Surface* dst) {
     SDL_Rect r;
-    if (ScreenRect(position, camX, camY, size, dst, r)) FillRectFast(dst, r, colour);
+    if (ScreenRect(position, camX, camY, size, dst, r)) FillRect(dst, r, colour);
 }
 
 void cFallingPixel::Fall(int dt) {
@@ -153,7 +153,7 @@ void cTrail::Draw(float camX, float camY, SDL_Surface* dst) {
     int red = 255 - 127 * age / kTrailMs;
     int green = 255 - 255 * age / kTrailMs;
     int blue = 128 - 128 * age / kTrailMs;
-    FillRectFast(dst, r, MapColour(red, green, blue));
+    FillRect(dst, r, MapColour(red, green, blue));
 }
 
 int cTrail::Update(int dt) {

@@ -143,6 +143,7 @@ int cMap::Unload() {
         delete doomed;
     }
     objects.clear();
+    ReleasePools<cBalloon, cBalloonString>();
     return 0;
 }
 

@@ -27,7 +27,7 @@ struct cScale {
         if (!(fx > -16.0f && fx < static_cast<float>(strip->w)) || !(fy > -16.0f && fy < 32.0f)) return;
         SDL_Rect r = {static_cast<Sint16>(static_cast<int>(fx)), static_cast<Sint16>(static_cast<int>(fy) - rise),
                       static_cast<Uint16>(w), static_cast<Uint16>(h)};
-        FillRectFast(strip, r, colour);
+        FillRect(strip, r, colour);
     }
     // A marker standing on the point: its bottom row is the row above it.
     void Stand(float x, float y, int w, int h, Uint32 colour) const { Mark(x, y, w, h, h, colour); }
@@ -62,7 +62,7 @@ void cMiniMap::Release() {
 
 void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     if (!strip) return;
-    ClearRect(strip, clearRect);
+    ClearSurface(strip);
     cBattle* battle = cBattle::Instance();
     const cMap& map = battle->GetMap();
     SDL_PixelFormat* f = strip->format;
@@ -108,8 +108,8 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
         }
     }
     SDL_Rect line = {0, static_cast<Sint16>(strip->h - 1), static_cast<Uint16>(strip->w), 1};
-    FillRectFast(strip, line, white);
+    FillRect(strip, line, white);
     SDL_Rect from = clearRect;
     SDL_Rect to = {0, 0, clearRect.w, clearRect.h};
-    SDL_UpperBlit(strip, &from, dst, &to);
+    BlitOnto(strip, &from, dst, &to);
 }

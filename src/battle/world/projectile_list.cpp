@@ -56,6 +56,7 @@ void cProjectiles::Clear() {
         p = nullptr;
     }
     list.clear();
+    ReleasePools<cBullet, cBomb, cMissile, cShrapnel>();
 }
 
 int cProjectiles::Update(int dt) {
