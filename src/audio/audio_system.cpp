@@ -46,6 +46,7 @@ cAudioSystem::cAudioSystem()
     songLabel.visible = false;
     songLabel.SetPosition(0.0f, 230.0f);
     for (cAudioEvent*& e : channelEvents) e = nullptr;
+    ReservePools<cOmniPresentAudioEvent, cStationaryAudioEvent>();
 }
 
 void cAudioSystem::SetSfxVolume(int volume) { Mix_Volume(-1, volume); }

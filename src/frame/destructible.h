@@ -31,6 +31,7 @@ public:
 
 private:
     static const size_t kFew = 8;
+    static const size_t kCrowd = 32;
     cDestructionListener*& At(size_t i) { return i < kFew ? few[i] : more[i - kFew]; }
     void Truncate(size_t n);
 

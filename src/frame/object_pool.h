@@ -29,6 +29,7 @@ public:
     int Release();
 
     size_t BlockSize() const { return blockSize; }
+    size_t FirstChunk() const { return firstChunk; }
     size_t Out() const { return out; }
     size_t Capacity() const { return capacity; }
 
@@ -74,6 +75,13 @@ public:
         return pool;
     }
 };
+
+// Makes each class's first chunk, when a battle starts, so that the frames after it find their
+// blocks ready.
+template <typename... Classes>
+void ReservePools() {
+    (Classes::Pool().Reserve(Classes::Pool().FirstChunk()), ...);
+}
 
 // Gives back the memory of each class's pool whose objects are all gone (Release).
 template <typename... Classes>

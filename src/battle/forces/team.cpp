@@ -56,6 +56,8 @@ int cTeam::Clear() {
     return 0;
 }
 
+void cTeam::ReserveUnitPools() { ReservePools<cTank, cTruck, cVan, cInfantry>(); }
+
 void cTeam::ReleaseUnitPools() { ReleasePools<cTank, cTruck, cVan, cInfantry>(); }
 
 int cTeam::Update(int dt) {

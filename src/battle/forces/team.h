@@ -27,7 +27,9 @@ public:
 
     void OnDestroyed() override;
     virtual int Clear();
-    // The memory of the ground units' pools, once both sides are cleared.
+    // The ground units' pools: made ready when a battle starts, their memory given back once
+    // both sides are cleared.
+    static void ReserveUnitPools();
     static void ReleaseUnitPools();
     virtual int GetIndex() const { return index; }
     virtual int Update(int dt);

@@ -17,6 +17,11 @@ cEffects::cEffects() {
 
 cEffects::~cEffects() { Clear(); }
 
+int cEffects::Init() {
+    ReservePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
+    return 0;
+}
+
 void cEffects::AddFireworks(cRenderable* shell, int count) {
     for (int i = 0; i < count; ++i) AppendKeepingRoom<cRenderable>(list, finished, new cFireworksParticle(shell));
 }
