@@ -75,6 +75,17 @@ inline bool SumReaches(float y, int h, int line) {
     return y + static_cast<float>(h) >= static_cast<float>(line);
 }
 
+// static_cast<float>(v), exact for every int under 2^24 in magnitude (frame times, ages, image
+// sizes): such a float holds the int's bits from its highest set one down. Larger ones convert.
+inline float IntegerIntToFloat(int v) {
+    if (v == 0) return 0.0f;
+    if (v > 0 && v < (1 << 24)) return BitsFloat(SmallIntBits(v));
+    if (v < 0 && v > -(1 << 24)) return BitsFloat(SmallIntBits(-v) | 0x80000000u);
+    return static_cast<float>(v);
+}
+
+inline float IntToFloat(int v) { return SoftFloat ? IntegerIntToFloat(v) : static_cast<float>(v); }
+
 // (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
 // arithmetic rounds each step: what RandomFloat makes of the C library's number.
 float IntegerScaleRandom(int r, float max);

@@ -40,6 +40,18 @@ void FillRect(SDL_Surface* dst, SDL_Rect r, Uint32 colour) {
     }
 }
 
+void FillPixel(SDL_Surface* dst, int x, int y, Uint32 colour) {
+    if (!dst || dst->format->BytesPerPixel != 2 || !Open(dst)) {
+        SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+        SDL_FillRect(dst, &r, colour);
+        return;
+    }
+    const SDL_Rect& clip = dst->clip_rect;
+    if (x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h) return;
+    Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+    row[x] = static_cast<Uint16>(colour);
+}
+
 // The rows lie back to back when the pitch is the width; a clip rectangle narrower than the
 // surface is left to the library, which fills that alone.
 void ClearSurface(SDL_Surface* dst) {

@@ -17,6 +17,10 @@
 // SDL_FillRect(dst, &r, colour), the clipped rectangle left unreported.
 void FillRect(SDL_Surface* dst, SDL_Rect r, Uint32 colour);
 
+// FillRect of the 1x1 rectangle at (x, y), which must fit the rectangle's 16-bit fields: the
+// falling pixels and trails, hundreds a frame.
+void FillPixel(SDL_Surface* dst, int x, int y, Uint32 colour);
+
 // The whole surface black, as SDL_FillRect(dst, nullptr, 0) leaves it (black is pixel value 0 in
 // every format the game draws on).
 void ClearSurface(SDL_Surface* dst);

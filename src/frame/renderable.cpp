@@ -41,7 +41,7 @@ void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
 }
 
 int cRenderable::Update(int dt) {
-    float t = static_cast<float>(dt);
+    float t = IntToFloat(dt);
     Move(velocity.x * t, velocity.y * t);
     return 0;
 }

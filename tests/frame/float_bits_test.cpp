@@ -102,3 +102,20 @@ TEST(FloatBitsTest, SumsReachALineAsTheFloatArithmeticSays) {
         ASSERT_EQ(SumReaches(y, h, 236), floatSum(y, h, 236)) << y << " + " << h;
     }
 }
+
+// Every int within 2^25 either side of zero, where the integer form's range ends at 2^24, and
+// the far ends of the int range, bit for bit as the cast converts them.
+TEST(FloatBitsTest, IntsConvertAsTheCastConvertsThem) {
+    auto cast = [](int v) {
+        volatile int held = v;
+        return static_cast<float>(held);
+    };
+    for (int v = -(1 << 25); v <= (1 << 25); ++v) {
+        if (FloatBits(IntegerIntToFloat(v)) != FloatBits(cast(v))) FAIL() << v;
+    }
+    for (int v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 64, 1 << 30, -(1 << 30) - 1}) {
+        EXPECT_EQ(FloatBits(IntegerIntToFloat(v)), FloatBits(cast(v))) << v;
+        EXPECT_EQ(FloatBits(IntToFloat(v)), FloatBits(cast(v))) << v;
+    }
+    EXPECT_EQ(FloatBits(IntegerIntToFloat(0)), 0u) << "a plus zero";
+}

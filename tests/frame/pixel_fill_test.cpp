@@ -95,6 +95,37 @@ TEST_F(PixelFillTest, FillsAndClearsAsTheLibraryDoes) {
     }
 }
 
+// Every spot on and around the surface, each in its own colour, so that a pixel put anywhere but
+// where the library puts it shows.
+TEST_F(PixelFillTest, APixelFillsAsTheLibraryDoes) {
+    const SDL_Rect clips[] = {{0, 0, 40, 24}, {3, 2, 20, 10}};
+    for (bool mustLock : {false, true}) {
+        for (int bits : {16, 32}) {
+            for (const SDL_Rect& clip : clips) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, " << (mustLock ? "must lock" : "plain") << ", clip "
+                                                << clip.x << "," << clip.y);
+                cSurfaces s = Pair(bits, 40, 24, mustLock);
+                for (SDL_Surface* surface : {s.library, s.fast}) {
+                    SDL_FillRect(surface, nullptr, 0);
+                    SDL_SetClipRect(surface, &clip);
+                }
+                Uint32 colour = 1;
+                for (int y = -3; y < 27; ++y) {
+                    for (int x = -3; x < 43; ++x, ++colour) {
+                        SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+                        SDL_FillRect(s.library, &r, colour);
+                        FillPixel(s.fast, x, y, colour);
+                    }
+                }
+                EndFills(s.fast);
+                EXPECT_TRUE(SamePixels(s.library, s.fast));
+                Free(s.library);
+                Free(s.fast);
+            }
+        }
+    }
+}
+
 // On a surface that must be locked, the clear and a run of fills take one lock between them;
 // a blit lets it go, as the library refuses to blit onto a locked surface, and the next fill
 // takes it again.
