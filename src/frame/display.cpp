@@ -4,8 +4,10 @@
 #include "frame/platform.h"
 #include "frame/renderable.h"
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cDisplay* cDisplay::Instance() {
-    static cDisplay* instance = new cDisplay();
+    static cDisplay* instance = nullptr;
+    if (!instance) instance = new cDisplay();
     return instance;
 }
 

@@ -86,6 +86,13 @@ inline float IntegerIntToFloat(int v) {
 
 inline float IntToFloat(int v) { return SoftFloat ? IntegerIntToFloat(v) : static_cast<float>(v); }
 
+// a - b, answered without the subtraction where b is +0 (the battle's camera row always is) and
+// a is finite: a - (+0) is then a itself, bit for bit, a zero's sign included.
+inline float Difference(float a, float b) {
+    if (FloatBits(b) == 0 && (FloatBits(a) & 0x7F800000u) != 0x7F800000u) return a;
+    return a - b;
+}
+
 // (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
 // arithmetic rounds each step: what RandomFloat makes of the C library's number.
 float IntegerScaleRandom(int r, float max);

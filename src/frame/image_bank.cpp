@@ -111,8 +111,10 @@ const NumberedFiles kTeamGroups[TeamImageKindCount][2][2] = {
 
 }  // namespace
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cImageBank* cImageBank::Instance() {
-    static cImageBank* instance = new cImageBank();
+    static cImageBank* instance = nullptr;
+    if (!instance) instance = new cImageBank();
     return instance;
 }
 

@@ -34,10 +34,9 @@ cRenderable::~cRenderable() {
 }
 
 void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
-    if (!(position.x + static_cast<float>(GetWidth()) > camX && position.x < camX + static_cast<float>(dst->w)))
-        return;
+    if (!(position.x + IntToFloat(GetWidth()) > camX && position.x < camX + IntToFloat(dst->w))) return;
     if (!imageGroup) return;
-    imageGroup->Blit(frame, dst, static_cast<int>(position.x - camX), static_cast<int>(position.y - camY));
+    imageGroup->Blit(frame, dst, TruncateToInt(position.x - camX), TruncateToInt(Difference(position.y, camY)));
 }
 
 int cRenderable::Update(int dt) {

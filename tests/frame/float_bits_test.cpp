@@ -119,3 +119,26 @@ TEST(FloatBitsTest, IntsConvertAsTheCastConvertsThem) {
     }
     EXPECT_EQ(FloatBits(IntegerIntToFloat(0)), 0u) << "a plus zero";
 }
+
+// Against the subtraction itself, bit for bit, with b at both zeros and elsewhere, and a over
+// every kind of float: zeros of both signs, tiny, huge, infinite and not a number.
+TEST(FloatBitsTest, DifferencesAreTheSubtractionsOwn) {
+    auto subtract = [](float a, float b) {
+        volatile float held = a;
+        return held - b;
+    };
+    std::mt19937 bits(11);
+    const float specials[] = {0.0f, -0.0f, FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN, FLT_MAX, -FLT_MAX, INFINITY,
+                              -INFINITY, std::nanf(""), 1.0f, -236.5f, 1e-42f};
+    for (int i = 0; i < 300000; ++i) {
+        float a = i < 13 ? specials[i] : BitsFloat(bits());
+        for (float b : {0.0f, -0.0f, BitsFloat(bits()), 160.0f, -1.0f}) {
+            float expected = subtract(a, b), got = Difference(a, b);
+            if (std::isnan(expected)) {
+                ASSERT_TRUE(std::isnan(got)) << a << " - " << b;
+                continue;
+            }
+            ASSERT_EQ(FloatBits(got), FloatBits(expected)) << a << " - " << b;
+        }
+    }
+}

@@ -34,7 +34,7 @@ Uint32 FireworksColour() {
 // the target (left of -size or from its width on, likewise vertically); the fill clips the rest.
 bool OnTarget(const cVector2& p, float camX, float camY, int size, const SDL_Surface* dst, int& x, int& y) {
     x = TruncateToInt(p.x - camX);
-    y = TruncateToInt(p.y - camY);
+    y = TruncateToInt(Difference(p.y, camY));
     return x >= -size && x < dst->w && y >= -size && y < dst->h;
 }
 
@@ -58,10 +58,11 @@ cFallingPixel::cFallingPixel(float x, float y, int size_)
 
 void cFallingPixel::Draw(float camX, float camY, SDL_Surface* dst) { FillBlock(position, camX, camY, size, dst, colour); }
 
+// None of the falling pixels sets its velocity otherwise, so the base's is called directly.
 void cFallingPixel::Fall(int dt) {
     cRenderable::Update(dt);
     age += dt;
-    SetVelocity(velocity.x, initialVelocityY + kGravity * IntToFloat(age));
+    cRenderable::SetVelocity(velocity.x, initialVelocityY + kGravity * IntToFloat(age));
 }
 
 cFireworksShell::cFireworksShell(cRenderable* source)
