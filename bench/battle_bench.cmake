@@ -15,7 +15,7 @@ foreach(variant IN ITEMS "" "_diag")
   add_executable(battle_bench${variant} battle_bench.cpp bench_mixer.cpp bench_probes.cpp bench_report.cpp
                  bench_scenarios.cpp bench_startup.cpp ${CMAKE_SOURCE_DIR}/tests/support/held_audio_device.cpp)
   target_include_directories(battle_bench${variant} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(battle_bench${variant} PRIVATE ROTORFRONT_DATA_DIR="${ROTORFRONT_DATA_DIR}"
+  target_compile_definitions(battle_bench${variant} PRIVATE ROTORFRONT_FIXTURE_DIR="${ROTORFRONT_FIXTURE_DIR}"
                              ROTORFRONT_GAME="$<TARGET_FILE:game${variant}>"
                              ROTORFRONT_STARTUP_TRIVIAL="$<TARGET_FILE:startup_trivial>"
                              ROTORFRONT_STARTUP_PROBE="$<TARGET_FILE:startup_probe>")
@@ -24,8 +24,8 @@ foreach(variant IN ITEMS "" "_diag")
                         -Wl,--wrap=Mix_PlayChannelTimed -Wl,--wrap=Mix_SetPanning -Wl,--wrap=Mix_SetDistance
                         -Wl,--wrap=Mix_RegisterEffect)
   add_dependencies(battle_bench${variant} game${variant} startup_trivial startup_probe)
-  # A cross build's benchmark runs on the native data folder (--data), as its battle runner does.
+  # A cross build's benchmark runs on the native fixture folder (--data), as its battle runner does.
   if(NOT CMAKE_CROSSCOMPILING)
-    add_dependencies(battle_bench${variant} data)
+    add_dependencies(battle_bench${variant} fixture)
   endif()
 endforeach()

@@ -39,7 +39,9 @@ struct cOptions {
     CallgrindMode callgrind = CallgrindOff;
     bool marks = false;
     int startupRuns = 10;
-    const char* data = ROTORFRONT_DATA_DIR;
+    // The fixture maps: the demonstrations measured stay the battles they were, whatever becomes
+    // of the shipped maps.
+    const char* data = ROTORFRONT_FIXTURE_DIR;
 };
 
 int Usage(FILE* to, int status) {

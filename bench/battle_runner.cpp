@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -252,6 +253,14 @@ int Play(const cOptions& o, SDL_Surface* screen) {
 
 }  // namespace
 
+// Reads the screen's first and last byte and nothing else, so that an instruction counter that
+// watches this function's loads learns where the framebuffer lies: the count's cycle model takes
+// the handheld's framebuffer for uncached memory (bench/README.md).
+__attribute__((noinline)) void ShowScreenToCounter(const volatile uint8_t* first, const volatile uint8_t* last) {
+    (void)*first;
+    (void)*last;
+}
+
 int main(int argc, char** argv) {
     cOptions options;
     int status = ParseOptions(argc, argv, options);
@@ -269,6 +278,8 @@ int main(int argc, char** argv) {
     }
     SDL_Surface* screen = OpenScreen();
     if (!screen) return 1;
+    const uint8_t* pixels = static_cast<const uint8_t*>(screen->pixels);
+    ShowScreenToCounter(pixels, pixels + screen->pitch * screen->h - 1);
     cDisplay::Instance()->Init(screen);
     if (cImageBank::Instance()->LoadAll(screen) != 0) {
         std::fprintf(stderr, "battle_runner: cannot load the images of %s\n", options.data);

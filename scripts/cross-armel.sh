@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# Cross-builds the game for Debian's armel (ARMv5TE, soft-float EABI, like the handheld's ARM920T
-# without a floating-point unit) and runs the armel battle runner under qemu-arm.
+# Cross-builds the game for Debian's armel (soft-float EABI, like the handheld's ARM920T without a
+# floating-point unit), its own code for the handheld's ARMv4T core, and runs the armel battle
+# runner under qemu-arm.
 #
 #   bash scripts/cross-armel.sh [--full]  sysroot; game, game_diag, the battle runner and the data
-#                                         folder built for armel; the armel data generator's images
-#                                         and maps and the armel runner's lines and digests
-#                                         compared with the native build's
+#                                         folder built for armel; its objects checked for ARMv4T
+#                                         (scripts/check-armv4t.sh), the count's cycle model
+#                                         checked (bench/cycle_model_test.sh), the armel data
+#                                         generator's images and maps and the armel runner's lines
+#                                         and digests compared with the native build's
 #   bash scripts/cross-armel.sh --ci      the same without the armel data folder (its generator
 #                                         runs for minutes under qemu-arm): the test command's form
 #   bash scripts/cross-armel.sh --sysroot the sysroot alone (the test command fetches it while
 #                                         it builds)
 #   bash scripts/cross-armel.sh --count [MAP...]
-#                                         ARM instructions per frame under qemu-arm and x86-64
-#                                         instructions per frame under callgrind (default maps 0-4),
-#                                         where the busiest ARM frames go, and the mixer's
-#                                         instructions per 1/60 s of sound
+#                                         ARM instructions and modelled ARM920T cycles per frame
+#                                         under qemu-arm and x86-64 instructions per frame under
+#                                         callgrind (default: every map of the folder played),
+#                                         where the busiest ARM frames' cycles go, and the mixer's
+#                                         instructions and cycles per 1/60 s of sound
 #   bash scripts/cross-armel.sh --busiest [MAP...]
 #                                         the busiest ARM frame of 20-minute demonstrations on each
-#                                         map with seeds 1, 9 and 23, alone and with the mixer's 8
-#                                         effects
+#                                         map with seeds 1, 9 and 23, in instructions and cycles,
+#                                         alone and with the mixer's 8 effects, against the budget
 #
 # The sysroot is made from Debian's armel packages, fetched with a private apt state (its own
 # package lists, cache and an empty status) and unpacked with dpkg -x: the machine's own packages
@@ -28,8 +32,12 @@
 # Environment: ROTORFRONT_ARMEL_BUILD (default build-armel), ROTORFRONT_NATIVE_BUILD (the native
 # build whose runner and data folder are used, default build; configured when missing),
 # ROTORFRONT_JOBS (default: the number of cores), ROTORFRONT_ARMEL_TARGET (desktop or handheld,
-# default handheld); for --count: SEED (1), WARMUP_S (10) and MEASURE_S (60) seconds of game time,
-# BUSIEST (10) frames profiled per map; for --busiest: SEEDS ("1 9 23") and MINUTES (20).
+# default handheld), ROTORFRONT_ARMEL_ARCH (armv4t, the handheld's core, or armv5te, Debian's
+# baseline, to compare with; default armv4t); for --count and --busiest: COUNT_DATA (the folder
+# whose images and maps are played, default the native build's fixture folder, the maps the
+# pinned figures were made on; build/data plays the shipped maps); for --count: SEED
+# (1), WARMUP_S (10) and MEASURE_S (60) seconds of game time, BUSIEST (10) frames profiled per
+# map; for --busiest: SEEDS ("1 9 23") and MINUTES (20), ROTORFRONT_JOBS runs at a time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # New build folders are made for Ninja where it is installed, as by the test command (see
@@ -39,6 +47,7 @@ out="${ROTORFRONT_ARMEL_BUILD:-$root/build-armel}"
 native="${ROTORFRONT_NATIVE_BUILD:-$root/build}"
 jobs="${ROTORFRONT_JOBS:-$(nproc)}"
 target="${ROTORFRONT_ARMEL_TARGET:-handheld}"
+arch="${ROTORFRONT_ARMEL_ARCH:-armv4t}"
 sysroot="$out/sysroot"
 mode="${1:---full}"
 [ $# -gt 0 ] && shift
@@ -91,7 +100,7 @@ build_armel() {  # [data]
   cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armel-toolchain.cmake" \
         -DROTORFRONT_ARMEL_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DROTORFRONT_WERROR=ON -DROTORFRONT_TESTS=OFF \
-        -DROTORFRONT_TARGET="$target" >/dev/null
+        -DROTORFRONT_TARGET="$target" -DROTORFRONT_ARMEL_ARCH="$arch" >/dev/null
   cmake --build "$out" -j"$jobs" --target game game_diag battle_runner "$@"
 }
 
@@ -101,7 +110,7 @@ native_runner() {
     echo "== native build ($native)"
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTORFRONT_WERROR=ON >/dev/null
   fi
-  cmake --build "$native" -j"$jobs" --target battle_runner data >/dev/null
+  cmake --build "$native" -j"$jobs" --target battle_runner data fixture >/dev/null
 }
 
 # An ARM926EJ-S: ARMv5TE without VFP, the nearest model to the handheld that qemu has.
@@ -157,13 +166,31 @@ check_runs() {
   [ "$failed" = 0 ] || die "the armel battle runner differs from the native one"
 }
 
-# --- instructions per frame and per 1/60 s of sound: scripts/cross-armel-count.sh --------------
+# The handheld's core is ARMv4T: no object of the armel build may hold an instruction it lacks
+# (the check first shows that it refuses them), and the count's ARM920T model must give the
+# cycles worked out by hand for its small programs.
+check_armv4t() {
+  echo "== armel objects: ARMv4T instructions only ($arch)"
+  bash "$root/scripts/check-armv4t.sh" --self-test
+  if [ "$arch" = armv4t ]; then
+    bash "$root/scripts/check-armv4t.sh" "$out"
+  else
+    echo "not checked: ROTORFRONT_ARMEL_ARCH=$arch"
+  fi
+}
+check_model() {
+  echo "== the count's ARM920T model on small programs"
+  build_plugin
+  bash "$root/bench/cycle_model_test.sh" "$out/insn_marks.so" "$out/cycle_model"
+}
+
+# --- instructions and cycles per frame and per 1/60 s of sound: scripts/cross-armel-count.sh ----
 # shellcheck source=scripts/cross-armel-count.sh
 source "$root/scripts/cross-armel-count.sh"
 
 case "$mode" in
-  --full | build) native_runner; build_armel data; check_data; check_runs ;;
-  --ci) native_runner; build_armel; check_runs ;;
+  --full | build) native_runner; build_armel data; check_armv4t; check_model; check_data; check_runs ;;
+  --ci) native_runner; build_armel; check_armv4t; check_model; check_runs ;;
   --sysroot) make_sysroot ;;
   --count | count) build_armel battle_bench; count "$@" ;;
   --busiest) build_armel battle_bench; busiest "$@" ;;

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl1.2-dev libsdl-mixer1.2-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-apps
-          g++-arm-linux-gnueabi qemu-user clang libclang-rt-14-dev)
+          g++-arm-linux-gnueabi qemu-user clang libclang-rt-14-dev valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

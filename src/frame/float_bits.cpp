@@ -29,7 +29,7 @@ uint32_t Pack(uint32_t significand, int exponent) {
 
 // The float nearest r (ties to even), for 0 < r < 2^31.
 uint32_t IntToFloatBits(uint32_t r) {
-    int top = 31 - __builtin_clz(r);
+    int top = TopBit(r);
     if (top <= 23) return Pack(r << (23 - top), top);
     int drop = top - 23;
     return Pack(Rounded(r >> drop, r & ((1u << drop) - 1), 1u << (drop - 1)), top);

@@ -52,9 +52,43 @@ inline int TruncateToInt(float f) {
     return static_cast<int>(f);
 }
 
+// The index of the highest set bit of v != 0, 31 - __builtin_clz(v). The handheld's ARMv4T core
+// has no count-leading-zeros instruction, and there the builtin is a call into libgcc; halving
+// the range five times is a compare and two conditional instructions a step, exact for every v.
+// Only a core with the instruction (ARMv5 and later) takes it; everywhere else the integer forms
+// below run the halving, so that the tests sweep on the desktop what the handheld runs.
+inline int HalvingTopBit(uint32_t v) {
+    int top = 0;
+    if (v >> 16) {
+        v >>= 16;
+        top += 16;
+    }
+    if (v >> 8) {
+        v >>= 8;
+        top += 8;
+    }
+    if (v >> 4) {
+        v >>= 4;
+        top += 4;
+    }
+    if (v >> 2) {
+        v >>= 2;
+        top += 2;
+    }
+    return top + static_cast<int>(v >> 1);
+}
+
+inline int TopBit(uint32_t v) {
+#if defined(__ARM_FEATURE_CLZ)
+    return 31 - __builtin_clz(v);
+#else
+    return HalvingTopBit(v);
+#endif
+}
+
 // The bits of static_cast<float>(v) for 0 < v < 2^24, where the conversion is exact.
 inline uint32_t SmallIntBits(int v) {
-    int top = 31 - __builtin_clz(static_cast<uint32_t>(v));
+    int top = TopBit(static_cast<uint32_t>(v));
     return (static_cast<uint32_t>(127 + top) << 23) | ((static_cast<uint32_t>(v) << (23 - top)) & 0x7FFFFFu);
 }
 
@@ -64,7 +98,7 @@ inline uint32_t SmallIntBits(int v) {
 // 2^k the sum stays under 2^k + h, a whole number under the line. So it is one integer compare
 // of y's bits (a float's bits order as its value from +0 up; negatives and NaN fall short).
 inline bool IntegerSumReaches(float y, int h, int line) {
-    int low = 1 << (31 - __builtin_clz(static_cast<uint32_t>(line)));
+    int low = 1 << TopBit(static_cast<uint32_t>(line));
     if (h < 0 || h >= line - low || line >= (1 << 24)) return y + static_cast<float>(h) >= static_cast<float>(line);
     int32_t bits = static_cast<int32_t>(FloatBits(y));
     return bits >= static_cast<int32_t>(SmallIntBits(line - h)) && bits <= 0x7F800000;

@@ -20,8 +20,10 @@ void LinkDataFolder(const char* name) {
     ASSERT_EQ(symlink(target.c_str(), name), 0) << target;
 }
 
+// The fixture maps, which stay as they were when the tests' expectations were written, whatever
+// becomes of the shipped ones.
 void CopyMaps() {
-    std::string cmd = std::string("cp '") + ROTORFRONT_DATA_DIR + "'/maps/*.map maps/";
+    std::string cmd = std::string("cp '") + ROTORFRONT_FIXTURE_DIR + "'/maps/*.map maps/";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 

@@ -1,5 +1,6 @@
-// A battle run headless: the generated images and maps of the build's data folder, a map file of
-// the test's own when it wants one, fixed frame times, a fixed seed and the audio device closed,
+// A battle run headless: the generated images of the build's data folder, the fixture maps (those
+// that shipped when the expectations were written: build/fixture/maps), a map file of the test's
+// own when it wants one, fixed frame times, a fixed seed and the audio device closed,
 // so that the same inputs always give the same battle.
 #ifndef ROTORFRONT_TESTS_BATTLE_BATTLE_FIXTURE_H
 #define ROTORFRONT_TESTS_BATTLE_BATTLE_FIXTURE_H
@@ -20,7 +21,7 @@ protected:
 
     // Starts a battle on map index `map` with the given seed; the settings may be changed first.
     void StartBattle(int map = 0, unsigned seed = 1);
-    // Writes "maps/mapNN.map" in the test's folder (which otherwise holds the generated maps).
+    // Writes "maps/mapNN.map" in the test's folder (which otherwise holds the fixture maps).
     static void WriteMap(int index, const std::string& text);
 
     // One battle frame as the main loop runs it: the pad polled, the battle updated, and unless

@@ -103,6 +103,29 @@ TEST(FloatBitsTest, SumsReachALineAsTheFloatArithmeticSays) {
     }
 }
 
+TEST(FloatBitsTest, HalvingFindsTheTopBitOfEveryNumber) {
+    auto top = [](uint32_t v) { return 31 - __builtin_clz(v); };
+    // Each power of two and its neighbours: the only places where the answer changes.
+    for (int k = 0; k < 32; ++k) {
+        const uint32_t p = 1u << k;
+        for (uint32_t v : {p, p - 1, p + 1, p | (p >> 1), p | (p - 1)}) {
+            if (v) {
+                ASSERT_EQ(HalvingTopBit(v), top(v)) << v;
+            }
+        }
+    }
+    for (uint32_t v = 1; v < (1u << 17); ++v) ASSERT_EQ(HalvingTopBit(v), top(v)) << v;
+    std::mt19937 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        uint32_t v = random() >> (random() % 32);
+        if (v) {
+            ASSERT_EQ(HalvingTopBit(v), top(v)) << v;
+        }
+    }
+    EXPECT_EQ(TopBit(0xFFFFFFFFu), 31);
+    EXPECT_EQ(TopBit(1u), 0);
+}
+
 // Every int within 2^25 either side of zero, where the integer form's range ends at 2^24, and
 // the far ends of the int range, bit for bit as the cast converts them.
 TEST(FloatBitsTest, IntsConvertAsTheCastConvertsThem) {

@@ -1,5 +1,6 @@
 // The map file: the generated maps load whole, and a broken file stops the reading where it
 // breaks, says where on standard error, and keeps what was read before.
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,12 @@ protected:
 }  // namespace
 
 TEST_F(cMapFileTest, EveryGeneratedMapLoadsItsHeaderAndItsRecordsInOrder) { CheckGeneratedMaps(false); }
+
+TEST_F(cMapFileTest, EveryShippedMapLoadsItsHeaderAndItsRecordsInOrder) {
+    std::string cmd = std::string("cp '") + ROTORFRONT_DATA_DIR + "'/maps/*.map maps/";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    CheckGeneratedMaps(false);
+}
 
 TEST_F(cMapFileTest, EveryGeneratedMapLoadsWithTheBalloonsOfItsOwnedBunkers) { CheckGeneratedMaps(true); }
 
