@@ -120,6 +120,15 @@ inline float IntegerIntToFloat(int v) {
 
 inline float IntToFloat(int v) { return SoftFloat ? IntegerIntToFloat(v) : static_cast<float>(v); }
 
+// 0.5f * static_cast<float>(v), an object's centre from its edge: halving a whole number under
+// 2^24 only lowers the float's exponent.
+inline float IntegerHalfOf(int v) {
+    if (v > 0 && v < (1 << 24)) return BitsFloat(SmallIntBits(v) - (1u << 23));
+    return 0.5f * static_cast<float>(v);
+}
+
+inline float HalfOf(int v) { return SoftFloat ? IntegerHalfOf(v) : 0.5f * static_cast<float>(v); }
+
 // a - b, answered without the subtraction where b is +0 (the battle's camera row always is) and
 // a is finite: a - (+0) is then a itself, bit for bit, a zero's sign included.
 inline float Difference(float a, float b) {

@@ -1,5 +1,6 @@
 #include "frame/pixel_fill.h"
 
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -10,12 +11,14 @@
 
 namespace {
 
-// glibc's memset clears a whole screen with `rep stosb`, which an instruction count (callgrind,
-// the desktop's measure) charges a byte at a time; sixteen-byte stores cost the processor no more
-// and count as the stores they are. Without SSE2 (the handheld) the C library's memset stores
-// several words an instruction and is kept.
+// The whole screen's bytes to 0. glibc's memset clears it with `rep stosb` on a desktop, which
+// an instruction count (callgrind, the desktop's measure) charges a byte at a time: sixteen-byte
+// stores cost the processor no more and count as the stores they are. On the handheld the screen
+// lies outside the data cache, and each store instruction goes to memory as a burst of its own:
+// one of eight registers moves four times what the C library's two-register stores do for about
+// the cost of two of them.
 void ClearBytes(void* pixels, size_t bytes) {
-#ifdef __SSE2__
+#if defined(__SSE2__)
     __m128i* p = static_cast<__m128i*>(pixels);
     const __m128i zero = _mm_setzero_si128();
     size_t blocks = bytes / 64;
@@ -26,6 +29,30 @@ void ClearBytes(void* pixels, size_t bytes) {
         _mm_storeu_si128(p + 3, zero);
     }
     std::memset(p, 0, bytes % 64);
+#elif defined(__arm__) && !defined(__thumb__)
+    size_t blocks = bytes / 32;
+    if (reinterpret_cast<uintptr_t>(pixels) % 4 != 0 || blocks == 0) {
+        std::memset(pixels, 0, bytes);
+        return;
+    }
+    uint32_t* p = static_cast<uint32_t*>(pixels);
+    asm volatile(
+        "mov r2, #0\n\t"
+        "mov r3, #0\n\t"
+        "mov r4, #0\n\t"
+        "mov r5, #0\n\t"
+        "mov r6, #0\n\t"
+        "mov r7, #0\n\t"
+        "mov r8, #0\n\t"
+        "mov r9, #0\n"
+        "1:\n\t"
+        "stmia %0!, {r2-r9}\n\t"
+        "subs %1, %1, #1\n\t"
+        "bne 1b"
+        : "+r"(p), "+r"(blocks)
+        :
+        : "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "cc", "memory");
+    std::memset(p, 0, bytes % 32);
 #else
     std::memset(pixels, 0, bytes);
 #endif

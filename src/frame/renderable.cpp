@@ -194,14 +194,12 @@ bool cRenderable::SegmentHitsBox(const cVector2& p1, const cVector2& p2, float m
 }
 
 cVector2 CentreOffset(const cRenderable& a, const cRenderable& b) {
-    cVector2 ca(a.position.x + 0.5f * static_cast<float>(a.GetWidth()),
-                a.position.y + 0.5f * static_cast<float>(a.GetHeight()));
-    cVector2 cb(b.position.x + 0.5f * static_cast<float>(b.GetWidth()),
-                b.position.y + 0.5f * static_cast<float>(b.GetHeight()));
+    cVector2 ca(a.position.x + HalfOf(a.GetWidth()), a.position.y + HalfOf(a.GetHeight()));
+    cVector2 cb(b.position.x + HalfOf(b.GetWidth()), b.position.y + HalfOf(b.GetHeight()));
     return cb - ca;
 }
 
-float CentreAcross(const cRenderable& r) { return r.position.x + 0.5f * static_cast<float>(r.GetWidth()); }
+float CentreAcross(const cRenderable& r) { return r.position.x + HalfOf(r.GetWidth()); }
 
 float CentreOffsetX(const cRenderable& a, const cRenderable& b) { return CentreAcross(b) - CentreAcross(a); }
 

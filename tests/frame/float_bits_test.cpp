@@ -143,6 +143,21 @@ TEST(FloatBitsTest, IntsConvertAsTheCastConvertsThem) {
     EXPECT_EQ(FloatBits(IntegerIntToFloat(0)), 0u) << "a plus zero";
 }
 
+// The same sweep for the halves of whole numbers, the centres of objects.
+TEST(FloatBitsTest, HalvesAreTheProductsOwn) {
+    auto half = [](int v) {
+        volatile float held = static_cast<float>(v);
+        return 0.5f * held;
+    };
+    for (int v = -(1 << 25); v <= (1 << 25); ++v) {
+        if (FloatBits(IntegerHalfOf(v)) != FloatBits(half(v))) FAIL() << v;
+    }
+    for (int v : {INT32_MIN, INT32_MAX, 1 << 30, -(1 << 30) - 1}) {
+        EXPECT_EQ(FloatBits(IntegerHalfOf(v)), FloatBits(half(v))) << v;
+        EXPECT_EQ(FloatBits(HalfOf(v)), FloatBits(half(v))) << v;
+    }
+}
+
 // Against the subtraction itself, bit for bit, with b at both zeros and elsewhere, and a over
 // every kind of float: zeros of both signs, tiny, huge, infinite and not a number.
 TEST(FloatBitsTest, DifferencesAreTheSubtractionsOwn) {

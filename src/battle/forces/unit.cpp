@@ -2,6 +2,7 @@
 
 #include "audio/audio_system.h"
 #include "battle/world/battle.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 
 namespace {
@@ -34,7 +35,7 @@ int cUnit::Update(int dt) {
     if (IsOffMap()) return 1;
     if (smokes) {
         smokeTimer += dt;
-        float h = static_cast<float>(health), m = static_cast<float>(maxHealth);
+        float h = IntToFloat(health), m = IntToFloat(maxHealth);
         bool puff = false;
         if (h < kHeavyDamage * m && smokeTimer > kHeavyPuffMs)
             puff = true;
@@ -66,6 +67,6 @@ void cUnit::Explode() {
 void cUnit::LeaveSplats() { cBattle::Instance()->GetEffects().AddSplats(this); }
 
 bool cUnit::IsOffMap() const {
-    if (team == 0) return position.x > static_cast<float>(cBattle::Instance()->GetMap().rightEdge);
-    return position.x + static_cast<float>(GetWidth()) < 0.0f;
+    if (team == 0) return position.x > IntToFloat(cBattle::Instance()->GetMap().rightEdge);
+    return position.x + IntToFloat(GetWidth()) < 0.0f;
 }

@@ -5,6 +5,7 @@
 #include "battle/world/map_object.h"
 #include "battle/world/panel_surface.h"
 #include "battle/world/projectile.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 #include "frame/pixel_fill.h"
 
@@ -15,22 +16,26 @@ const float kWorldHeight = 216.0f;  // the rows between the top line and the gro
 
 // The strip's scale, worked out once per draw.
 struct cScale {
-    SDL_Surface* strip;
-    float width;  // of the map, between its edges
+    cScale(SDL_Surface* s, int mapWidth)
+        : strip(s), width(IntToFloat(mapWidth)), across(IntToFloat(s->w)), down(IntToFloat(s->h)) {}
 
     // Fills a w x h marker whose top-left is at the strip point of world (x, y) raised by rise.
     // Points that fall off the strip are dropped here, before the 16-bit rectangle could wrap
     // them back onto it.
     void Mark(float x, float y, int w, int h, int rise, Uint32 colour) const {
-        float fx = static_cast<float>(strip->w) * (x / width);
-        float fy = static_cast<float>(strip->h) * (y / kWorldHeight);
-        if (!(fx > -16.0f && fx < static_cast<float>(strip->w)) || !(fy > -16.0f && fy < 32.0f)) return;
-        SDL_Rect r = {static_cast<Sint16>(static_cast<int>(fx)), static_cast<Sint16>(static_cast<int>(fy) - rise),
+        float fx = across * (x / width);
+        float fy = down * (y / kWorldHeight);
+        if (!(fx > -16.0f && fx < across) || !(fy > -16.0f && fy < 32.0f)) return;
+        SDL_Rect r = {static_cast<Sint16>(TruncateToInt(fx)), static_cast<Sint16>(TruncateToInt(fy) - rise),
                       static_cast<Uint16>(w), static_cast<Uint16>(h)};
         FillRect(strip, r, colour);
     }
     // A marker standing on the point: its bottom row is the row above it.
     void Stand(float x, float y, int w, int h, Uint32 colour) const { Mark(x, y, w, h, h, colour); }
+
+    SDL_Surface* strip;
+    float width;         // of the map, between its edges
+    float across, down;  // the strip's size
 };
 
 void UnitSize(int type, int& w, int& h) {
@@ -74,7 +79,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     int width = map.rightEdge - map.leftEdge;
     // A map without width has no scale: only the bottom line shows.
     if (width > 0) {
-        cScale scale = {strip, static_cast<float>(width)};
+        cScale scale(strip, width);
         for (const cMapObject* o : map.objects) {
             if (!o->visible) continue;
             float x = o->position.x, y = o->position.y;
@@ -98,10 +103,10 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
                 if (!u->visible) continue;
                 int w = 1, h = 1;
                 UnitSize(u->GetType(), w, h);
-                scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
+                scale.Stand(u->position.x, u->position.y - IntToFloat(u->GetHeight()), w, h, teamColour[t]);
             }
             const cRenderable* c = battle->GetChopper(t);
-            if (c) scale.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, teamColour[t]);
+            if (c) scale.Mark(c->position.x, c->position.y - IntToFloat(c->GetHeight()), 4, 2, 0, teamColour[t]);
         }
         for (const cProjectile* p : battle->GetProjectiles().list) {
             if (p->visible && p->GetType() == ProjectileMissile) scale.Stand(p->position.x, p->position.y, 1, 1, red);
