@@ -18,7 +18,9 @@ public:
 // frame, and a heap block for every one of them would be an allocation per frame.
 class cListenerList {
 public:
-    cListenerList() : few(), fewCount(0) {}
+    // The slots from fewCount on are never read, so a new object's are left as they are: eight
+    // stores fewer for each of the hundreds of objects a busy frame makes.
+    cListenerList() : fewCount(0) {}
 
     size_t size() const { return fewCount + more.size(); }
     bool empty() const { return size() == 0; }

@@ -129,6 +129,22 @@ inline float IntegerHalfOf(int v) {
 
 inline float HalfOf(int v) { return SoftFloat ? IntegerHalfOf(v) : 0.5f * static_cast<float>(v); }
 
+// A float's place in the order of values, from its bits: a non-negative float's bits order as
+// its value, a negative one's in reverse, and both zeros come to 0. Not for a NaN.
+inline int32_t OrderOf(float f) {
+    int32_t b = static_cast<int32_t>(FloatBits(f));
+    return b >= 0 ? b : -(b & 0x7FFFFFFF);
+}
+
+inline bool IsNaN(float f) { return (FloatBits(f) & 0x7FFFFFFFu) > 0x7F800000u; }
+
+// a < b and a <= b, false where either is a NaN, as the float compares answer them.
+inline bool IntegerLess(float a, float b) { return !IsNaN(a) && !IsNaN(b) && OrderOf(a) < OrderOf(b); }
+inline bool IntegerLessOrEqual(float a, float b) { return !IsNaN(a) && !IsNaN(b) && OrderOf(a) <= OrderOf(b); }
+
+inline bool Less(float a, float b) { return SoftFloat ? IntegerLess(a, b) : a < b; }
+inline bool LessOrEqual(float a, float b) { return SoftFloat ? IntegerLessOrEqual(a, b) : a <= b; }
+
 // a - b, answered without the subtraction where b is +0 (the battle's camera row always is) and
 // a is finite: a - (+0) is then a itself, bit for bit, a zero's sign included.
 inline float Difference(float a, float b) {

@@ -34,7 +34,7 @@ cRenderable::~cRenderable() {
 }
 
 void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
-    if (!(position.x + IntToFloat(GetWidth()) > camX && position.x < camX + IntToFloat(dst->w))) return;
+    if (!(Less(camX, position.x + IntToFloat(GetWidth())) && Less(position.x, camX + IntToFloat(dst->w)))) return;
     if (!imageGroup) return;
     imageGroup->Blit(frame, dst, TruncateToInt(position.x - camX), TruncateToInt(Difference(position.y, camY)));
 }

@@ -180,3 +180,34 @@ TEST(FloatBitsTest, DifferencesAreTheSubtractionsOwn) {
         }
     }
 }
+
+// Against the float compares, over pairs of every kind: zeros of both signs, tiny and huge,
+// infinite and not a number, each against the same and against its neighbours.
+TEST(FloatBitsTest, ComparesAnswerAsTheFloatComparesDo) {
+    auto less = [](float a, float b) {
+        volatile float held = a;
+        return held < b;
+    };
+    auto lessOrEqual = [](float a, float b) {
+        volatile float held = a;
+        return held <= b;
+    };
+    const float specials[] = {0.0f,     -0.0f,     FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN,    -FLT_MIN, 1.0f,
+                              -1.0f,    236.0f,    -16.0f,       FLT_MAX,       -FLT_MAX,   INFINITY, -INFINITY,
+                              std::nanf(""), -std::nanf(""), 235.99998f, 236.00002f};
+    for (float a : specials)
+        for (float b : specials) {
+            EXPECT_EQ(IntegerLess(a, b), less(a, b)) << a << " < " << b;
+            EXPECT_EQ(IntegerLessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+            EXPECT_EQ(Less(a, b), less(a, b)) << a << " < " << b;
+            EXPECT_EQ(LessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+        }
+    std::mt19937 bits(13);
+    for (int i = 0; i < 400000; ++i) {
+        float a = BitsFloat(bits());
+        float b = i % 4 == 0 ? std::nextafter(a, bits() % 2 ? INFINITY : -INFINITY) : BitsFloat(bits());
+        if (i % 8 == 1) b = a;
+        ASSERT_EQ(IntegerLess(a, b), less(a, b)) << a << " < " << b;
+        ASSERT_EQ(IntegerLessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+    }
+}

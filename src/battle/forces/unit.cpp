@@ -37,9 +37,9 @@ int cUnit::Update(int dt) {
         smokeTimer += dt;
         float h = IntToFloat(health), m = IntToFloat(maxHealth);
         bool puff = false;
-        if (h < kHeavyDamage * m && smokeTimer > kHeavyPuffMs)
+        if (Less(h, kHeavyDamage * m) && smokeTimer > kHeavyPuffMs)
             puff = true;
-        else if (h < kLightDamage * m && smokeTimer > kLightPuffMs)
+        else if (Less(h, kLightDamage * m) && smokeTimer > kLightPuffMs)
             puff = true;
         if (puff) {
             cBattle::Instance()->GetEffects().AddSmoke(position.x, position.y);
@@ -67,6 +67,6 @@ void cUnit::Explode() {
 void cUnit::LeaveSplats() { cBattle::Instance()->GetEffects().AddSplats(this); }
 
 bool cUnit::IsOffMap() const {
-    if (team == 0) return position.x > IntToFloat(cBattle::Instance()->GetMap().rightEdge);
-    return position.x + IntToFloat(GetWidth()) < 0.0f;
+    if (team == 0) return Less(IntToFloat(cBattle::Instance()->GetMap().rightEdge), position.x);
+    return Less(position.x + IntToFloat(GetWidth()), 0.0f);
 }

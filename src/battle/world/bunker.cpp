@@ -48,7 +48,7 @@ bool AtDoor(const cMapObject& building, const cUnit& soldier) {
         if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
     }
     float d = soldier.position.x - building.position.x;
-    return d + static_cast<float>(soldier.GetWidth()) >= kDoorReach && d <= kDoorStart;
+    return LessOrEqual(kDoorReach, d + IntToFloat(soldier.GetWidth())) && LessOrEqual(d, kDoorStart);
 }
 
 cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)

@@ -113,7 +113,7 @@ cSplat::cSplat(cRenderable* source) : cFallingPixel(source->position.x, source->
 
 int cSplat::Update(int dt) {
     Fall(dt);
-    return position.y > static_cast<float>(GroundLineY) ? 1 : 0;
+    return Less(static_cast<float>(GroundLineY), position.y) ? 1 : 0;
 }
 
 cGrave::cGrave(cRenderable* soldier)

@@ -25,7 +25,7 @@ struct cScale {
     void Mark(float x, float y, int w, int h, int rise, Uint32 colour) const {
         float fx = across * (x / width);
         float fy = down * (y / kWorldHeight);
-        if (!(fx > -16.0f && fx < across) || !(fy > -16.0f && fy < 32.0f)) return;
+        if (!(Less(-16.0f, fx) && Less(fx, across)) || !(Less(-16.0f, fy) && Less(fy, 32.0f))) return;
         SDL_Rect r = {static_cast<Sint16>(TruncateToInt(fx)), static_cast<Sint16>(TruncateToInt(fy) - rise),
                       static_cast<Uint16>(w), static_cast<Uint16>(h)};
         FillRect(strip, r, colour);
