@@ -47,7 +47,7 @@ public:
     }
     // A unit's width binds statically, so the scans over a side take this one.
     int FrontTestFrom(float centreX, const cUnit& other, float range) const {
-        return FrontOfOffset((other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX, range);
+        return FrontOfOffset((other.position.x + HalfOf(other.GetWidth())) - centreX, range);
     }
     void Explode();
     void LeaveSplats();
