@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,25 @@ struct cOptions {
     bool again = false;
     const char* data = ROTORFRONT_DATA_DIR;
 };
+
+// SIGTERM or SIGINT, once caught: the frame loop ends the run there, with its summary. SDL would
+// turn them into a quit event, which nothing here reads, and a time limit around a long run
+// could never end it cleanly.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void CatchStop(int signal) { stopSignal = signal; }
+
+// Before SDL_Init, which leaves a handler it finds in place. A signal the runner was started
+// ignoring (SIGINT in a shell's background job) stays ignored, as SDL keeps it.
+void CatchStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = CatchStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction old = {};
+        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+}
 
 // 1000 / 60 ms in whole milliseconds, as a paced main loop sees it.
 const int kPattern[3] = {16, 17, 17};
@@ -223,7 +243,7 @@ int Play(const cOptions& o, SDL_Surface* screen) {
         bool left = false;
         {
             cBattleWatch watch(battle, stdout);
-            while (ms < limitMs && !left) {
+            while (ms < limitMs && !left && !stopSignal) {
                 int dt = o.dt > 0 ? o.dt : kPattern[frame % 3];
                 ++frame;
                 ms += dt;
@@ -235,20 +255,24 @@ int Play(const cOptions& o, SDL_Surface* screen) {
                 if (!left) cDisplay::Instance()->Render(battle.GetCameraX(screen), battle.GetCameraY(screen));
             }
             if (left) std::printf("%7d %6lld.%03lld  battle left\n", frame, ms / 1000, ms % 1000);
+            if (stopSignal)
+                std::printf("%7d %6lld.%03lld  stopped by %s\n", frame, ms / 1000, ms % 1000,
+                            stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
             std::printf("summary: map %d \"%s\" seed %u %s dt %s, %d frames, %lld.%03lld s\n", o.map,
                         battle.GetMap().name.c_str(), o.seed, o.user ? "user side 0" : "demonstration",
                         o.dt > 0 ? std::to_string(o.dt).c_str() : "16/17/17", frame, ms / 1000, ms % 1000);
             watch.PrintSummary();
         }
         // The random sequence runs on into the next battle, as it does in the game.
-        more = o.again && left && ms < limitMs;
+        more = o.again && left && ms < limitMs && !stopSignal;
         if (more) battle.End();
     }
     audio.PrintSummary();
     std::printf("digest %016" PRIx64 "\n", BattleDigest(battle));
     battle.End();
     audio.Close();
-    return 0;
+    // A stopped run says so, as a shell reports a process the signal ended.
+    return stopSignal ? 128 + stopSignal : 0;
 }
 
 }  // namespace
@@ -276,6 +300,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battle_runner: no %s in %s\n", mapPath, options.data);
         return 1;
     }
+    CatchStopSignals();
     SDL_Surface* screen = OpenScreen();
     if (!screen) return 1;
     const uint8_t* pixels = static_cast<const uint8_t*>(screen->pixels);

@@ -1,6 +1,6 @@
 // "songs.opt", read by the game's own reader from a buffer: whatever the bytes, the playlist
 // holds at most MaxSongs entries, exactly songCount of them when the count is positive and none
-// otherwise, and no file name ends in a carriage return.
+// otherwise, no line longer than MaxSongLineBytes, and no file name ends in a carriage return.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(s.songs.size() == static_cast<size_t>(s.songCount));
     else
         FUZZ_CHECK(s.songs.empty());
-    for (const cSong& song : s.songs) FUZZ_CHECK(song.file.empty() || song.file.back() != '\r');
+    for (const cSong& song : s.songs) {
+        FUZZ_CHECK(song.file.empty() || song.file.back() != '\r');
+        for (const std::string* line : {&song.file, &song.text2, &song.text3})
+            FUZZ_CHECK(line->size() <= cSettings::MaxSongLineBytes);
+    }
     return 0;
 }

@@ -60,8 +60,8 @@ command -v qemu-arm >/dev/null || die "no qemu-arm (apt-get install qemu-user); 
 # Run-time libraries with everything they depend on, and the development packages alone (their
 # headers, link names and CMake files): the -dev packages' own dependencies are only needed by
 # programs that include X11 or sound-server headers, which the game does not.
-runtime_packages=(libsdl1.2debian libsdl-mixer1.2 libstdc++6 libbenchmark1debian)
-dev_packages=(libsdl1.2-dev libsdl-mixer1.2-dev libbenchmark-dev)
+runtime_packages=(libsdl1.2debian libsdl-mixer1.2 libstdc++6)
+dev_packages=(libsdl1.2-dev libsdl-mixer1.2-dev)
 
 make_sysroot() {
   local want="${runtime_packages[*]} / ${dev_packages[*]}"

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and testing need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl1.2-dev libsdl-mixer1.2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-apps
+          libgtest-dev libgmock-dev xvfb xdotool imagemagick x11-apps
           g++-arm-linux-gnueabi qemu-user clang libclang-rt-14-dev valgrind)
 missing=()
 for p in "${packages[@]}"; do

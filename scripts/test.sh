@@ -6,8 +6,9 @@
 # short run of every fuzzing harness.
 #
 #   bash scripts/test.sh            everything (what CI runs)
-#   bash scripts/test.sh --quick    the plain build, its tests with the end-to-end runs and the
-#                                   benchmark once: the loop for whoever changes the code
+#   bash scripts/test.sh --quick    the plain build, its tests but the 20-minute demonstrations,
+#                                   with the end-to-end runs, and the benchmark once: the loop for
+#                                   whoever changes the code
 #
 # Work that mostly waits goes on beside work that computes: the armel sysroot is fetched while
 # the plain build compiles, and the end-to-end runs (real time, each on a display of its own)
@@ -51,10 +52,12 @@ finish() {  # name, pid
 }
 
 # The plain build's tests but the end-to-end runs, and the battle benchmark once, a handful of
-# frames per scenario: it runs, it is not timed. Arguments: a command to start ctest under.
+# frames per scenario: it runs, it is not timed. Arguments: one more label to leave out ("" for
+# none), then a command to start ctest under.
 plain_tests() {
+  local leave_out="e2e${1:+|$1}"; shift
   echo "== plain tests"
-  (cd "$root/build" && "$@" ctest -j"$jobs" --output-on-failure -LE e2e)
+  (cd "$root/build" && "$@" ctest -j"$jobs" --output-on-failure -LE "$leave_out")
   "$root/build/bench/battle_bench" --startup 1 --warmup 2 --frames 3 --audio both >/dev/null
   "$root/build/bench/battle_bench_diag" --startup 1 --warmup 2 --frames 3 --audio closed >/dev/null
 }
@@ -78,7 +81,9 @@ behind e2e ctest --test-dir "$root/build" -j4 --output-on-failure -L e2e
 e2e=$!
 
 if [ "$quick" = 1 ]; then
-  plain_tests nice -n 10
+  # The 20-minute demonstrations (label demo), the longest of the plain tests, are left to the
+  # full command.
+  plain_tests demo nice -n 10
   echo "== end-to-end runs"
   finish e2e "$e2e"
   echo "== quick tests passed"
@@ -93,7 +98,7 @@ nice -n 10 cmake --build "$root/build-asan" -j"$jobs" --target rotorfront_tests 
 echo "== end-to-end runs"
 finish e2e "$e2e"
 
-plain_tests
+plain_tests ""
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer tests"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -107,8 +112,8 @@ ROTORFRONT_NATIVE_BUILD="$root/build" ROTORFRONT_JOBS="$jobs" bash "$root/script
 echo "== ThreadSanitizer build (the mixer's tests)"
 build "$root/build-tsan" -DROTORFRONT_SANITIZE=thread
 cmake --build "$root/build-tsan" -j"$jobs" --target rotorfront_mixer_tests battle_runner data
-# Every test that opens the mixer is in that binary (tests/audio/); tests/support/mixer_guard.cpp
-# fails any other that tries.
+# Every test that opens the mixer is in that binary (its file's name ends in _mixer_test.cpp);
+# tests/support/mixer_guard.cpp fails any other that tries.
 (cd "$root/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest -j"$jobs" --output-on-failure -L mixer)
 
 # The fuzzers' build and runs beside the soak runs, which keep only a few cores busy.

@@ -214,25 +214,25 @@ bool cAudioSystem::SetPositionWhilePlaying(int channel, int left, int right, int
 
 void cAudioSystem::StopChannel(int channel) {
     // The position effect comes off first: with SDL_mixer's own, 255, 255 and distance 0 take it
-    // off; a sound that ended by itself has lost it already.
+    // off; a sound that ended by itself has lost it already. The halt follows under the same hold
+    // of the audio lock (it nests): let go in between, the mixer could play a buffer of the sound
+    // at full level and centred, a click where a far-off effect is stopped.
     cChannelLevels& levels = channelLevels[channel];
-    if (ownEffect) {
-        SDL_LockAudio();
-        if (levels.registered) Mix_UnregisterEffect(channel, ApplyChannelLevels);
-        SDL_UnlockAudio();
-    } else {
+    SDL_LockAudio();
+    if (!ownEffect) {
         SetPositionWhilePlaying(channel, 255, 255, 0);
+    } else if (levels.registered) {
+        Mix_UnregisterEffect(channel, ApplyChannelLevels);
     }
     Mix_HaltChannel(channel);
-    levels.Forget();
-    delete channelEvents[channel];
-    channelEvents[channel] = nullptr;
     // The halt reported this channel as finished; left queued, that report would stop the next
     // effect to take the channel before the following update.
-    SDL_LockAudio();
     finishedChannels.erase(std::remove(finishedChannels.begin(), finishedChannels.end(), channel),
                            finishedChannels.end());
     SDL_UnlockAudio();
+    levels.Forget();
+    delete channelEvents[channel];
+    channelEvents[channel] = nullptr;
 }
 
 void cAudioSystem::StopAllChannels() {

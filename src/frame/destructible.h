@@ -11,6 +11,22 @@ public:
     // The watched object is going away (or, for a helicopter, was lost); drop the pointer.
     // Must not add or remove listeners of the object that calls it.
     virtual void OnDestroyed() = 0;
+
+protected:
+    // Points a watched pointer at `object` (null to watch nothing), moving this listener from the
+    // object it pointed to, if any, to the new one. Outside OnDestroyed (where the object forgets
+    // its listeners itself) a watched pointer changes only through these two, so that no listener
+    // is left on an object it no longer points to.
+    template <class T>
+    void Watch(T*& watched, T* object) {
+        if (watched) watched->RemoveListener(this);
+        watched = object;
+        if (watched) watched->AddListener(this);
+    }
+    template <class T>
+    void StopWatching(T*& watched) {
+        Watch(watched, static_cast<T*>(nullptr));
+    }
 };
 
 // The listeners of one object, in the order added. The first few live inside the object: a

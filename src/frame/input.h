@@ -61,14 +61,19 @@ struct cPressLatch {
     // The next test that finds the button down counts as a press, though it was never let go.
     void Rearm() { held = false; }
 
-    bool held;  // the button was down at the last test
+    bool held = false;  // the button was down at the last test
 };
 
 // The milliseconds until a held button acts again. Each user runs it down by its frame times and
 // reads it by its own rule: some act once it has run out, some only once it is below zero.
-struct cRepeatTimer {
+class cRepeatTimer {
+public:
     void Clear() { left = 0; }
-    void RunDown(int dt) { left -= dt; }
+    // Once below zero only the sign is read, so it is held there: a menu left open for weeks
+    // must not wrap round to a long wait.
+    void RunDown(int dt) {
+        if (left >= 0) left -= dt;
+    }
     bool HasRunOut() const { return left <= 0; }
     bool IsBelowZero() const { return left < 0; }
     // A held button acts and starts the wait again; says whether it was held.
@@ -76,9 +81,10 @@ struct cRepeatTimer {
         if (held) left = ButtonRepeatMs;
         return held;
     }
-    operator int() const { return left; }  // reads as the milliseconds left
+    int MsLeft() const { return left; }
 
-    int left;
+private:
+    int left = 0;
 };
 
 class cInput {

@@ -4,7 +4,22 @@
 
 namespace {
 const int kGlyphSize = 5;
+
+// The first index from `lo` up to `end` for which `before` is false (`end` when there is none),
+// `before` being true for a prefix of the indexes.
+template <typename Before>
+size_t FirstNotBefore(size_t lo, size_t end, Before before) {
+    while (lo < end) {
+        size_t mid = lo + (end - lo) / 2;
+        if (before(mid)) {
+            lo = mid + 1;
+        } else {
+            end = mid;
+        }
+    }
+    return lo;
 }
+}  // namespace
 
 cLabel::cLabel(float x, float y, int startLayer) : cRenderable(startLayer, ImageFont, x, y, 0), letterGap(1) {
     text.reserve(100);
@@ -30,14 +45,34 @@ void cLabel::UpperCase() {
     }
 }
 
+// Only the glyphs that reach into the surface's clip rectangle are blitted: a caption can be far
+// wider than the screen, and the blit's 16-bit place would wrap a glyph 65536 pixels off back
+// onto it. A glyph's column never falls as its index grows (for a step of 0 or more), so the
+// first glyph past the right edge ends the line, and the glyphs left of the left edge are a
+// prefix, passed over by halving.
 void cLabel::Draw(float, float, SDL_Surface* dst) {
-    int y = static_cast<int>(position.y);
+    const int y = static_cast<int>(position.y);
+    const int step = letterGap + kGlyphSize;
+    const bool ordered = step >= 0;
+    const SDL_Rect& clip = dst->clip_rect;
+    if (y >= clip.y + clip.h || y + kGlyphSize <= clip.y) return;
+    const int clipLeft = clip.x, clipRight = clip.x + clip.w;
+    const float left = position.x;
+    auto column = [left, step](size_t i) {
+        return static_cast<int>(left + static_cast<float>(static_cast<int>(i) * step));
+    };
+    auto leftOfClip = [&](size_t i) { return column(i) + kGlyphSize <= clipLeft; };
     for (size_t i = 0; i < text.size(); ++i) {
         int c = static_cast<unsigned char>(text[i]);
         if (c == ' ') continue;
+        int x = column(i);
+        if (ordered && x >= clipRight) break;
+        if (ordered && x + kGlyphSize <= clipLeft) {
+            i = FirstNotBefore(i + 1, text.size(), leftOfClip) - 1;
+            continue;
+        }
         // Bytes the font lacks draw its first cell, the blank one, and still take their place.
         int cell = (c >= 33 && c <= 95) ? c - 32 : 0;
-        int x = static_cast<int>(position.x + static_cast<float>(static_cast<int>(i) * (letterGap + kGlyphSize)));
         imageGroup->BlitPart(frame, dst, x, y, (cell % 16) * kGlyphSize, (cell / 16) * kGlyphSize, kGlyphSize,
                              kGlyphSize);
     }

@@ -103,7 +103,7 @@ void cRenderable::KeepInsideWorld(float& overX, float& overY) {
 const cPixelSpan& cRenderable::Span(cSpanCache& cache, float from, int size) {
     uint32_t bits = FloatBits(from);
     if (bits != cache.from || size != cache.size) {
-        cache.span = {TruncateToInt(from), static_cast<int>(from + static_cast<float>(size) - 1.0f)};
+        cache.span = {TruncateToInt(from), TruncateToInt(from + static_cast<float>(size) - 1.0f)};
         cache.from = bits;
         cache.size = size;
     }

@@ -17,8 +17,10 @@
 const int GroundLineY = 236;
 const int TopLineY = 20;
 
-// The first and last pixel column (or row) an object covers, truncated toward zero as drawing and
-// the pixel tests truncate them.
+// The first and last pixel column (or row) of the battlefield an object covers: its position, and
+// its position plus its size less one, each truncated toward zero, as the pixel tests take them.
+// Drawing truncates the position less the camera's instead, so an object at a fraction of a pixel
+// may show a column off these.
 struct cPixelSpan {
     int first, last;
 };

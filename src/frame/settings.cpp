@@ -35,6 +35,19 @@ FILE* OpenOptionsTemp() {
     }
     return f;
 }
+
+// One line as std::getline reads it (a missing line reads as empty), keeping at most
+// cSettings::MaxSongLineBytes of it: the rest is read past, so that it does not become the
+// following line.
+void ReadSongsLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c;
+    while (line.size() < cSettings::MaxSongLineBytes && in.get(c)) {
+        if (c == '\n') return;
+        line.push_back(c);
+    }
+    if (line.size() == cSettings::MaxSongLineBytes) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
 }  // namespace
 
 // Without a guarded static: made by the main thread's first call, before any other thread runs.
@@ -101,10 +114,10 @@ void cSettings::LoadSongs(std::istream& in) {
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     for (int i = 0; i < songCount; ++i) {
         cSong song;
-        std::getline(in, song.file);
+        ReadSongsLine(in, song.file);
         while (!song.file.empty() && song.file.back() == '\r') song.file.pop_back();
-        std::getline(in, song.text2);
-        std::getline(in, song.text3);
+        ReadSongsLine(in, song.text2);
+        ReadSongsLine(in, song.text3);
         songs.push_back(song);
     }
 }

@@ -3,6 +3,8 @@
 #ifndef ROTORFRONT_FRAME_SETTINGS_H
 #define ROTORFRONT_FRAME_SETTINGS_H
 
+#include <climits>
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ public:
 
     // A hand-written "songs.opt" may claim any count; more entries than this are not read.
     static constexpr int MaxSongs = 1000;
+    // What is kept of a line of "songs.opt"; the rest of a longer one is skipped. PATH_MAX, the
+    // system's limit for a path: a longer file line names no file that opens, cut or not, and a
+    // 320-pixel line shows 54 glyph cells of a caption. A song that fails is tried again on
+    // every update, and each try copies its name and caption: a file name of 50 MB held the
+    // menus at a frame or two a second.
+    static constexpr size_t MaxSongLineBytes = PATH_MAX;
 
     int demoMode;
     int userTeam;

@@ -50,10 +50,9 @@ int cFrontend::Update(int dt) {
     if (selectLatch.Pressed(input->IsButtonDown(PadSelect))) result = screen->Activate(screen->cursor);
     if (backLatch.Pressed(input->IsButtonDown(PadBack))) result = screen->Back();
 
-    // Only the sign matters; once below zero with nothing held, hold it there so it never wraps.
     bool down = input->IsButtonDown(PadDown), up = input->IsButtonDown(PadUp);
     bool left = input->IsButtonDown(PadLeft), right = input->IsButtonDown(PadRight);
-    if (!repeatTimer.IsBelowZero()) repeatTimer.RunDown(dt);
+    repeatTimer.RunDown(dt);
     if (repeatTimer.IsBelowZero()) {
         // Each direction on its own, in this order: several can act in one frame.
         if (repeatTimer.RestartIfHeld(down)) screen->CursorDown();

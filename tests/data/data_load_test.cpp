@@ -1,5 +1,5 @@
 // The generated run folder's images load through the game's own loaders (its sounds and songs:
-// tests/audio/generated_audio_test.cpp).
+// generated_audio_mixer_test.cpp beside this file).
 #include <gtest/gtest.h>
 
 #include "data/generated_data_fixture.h"

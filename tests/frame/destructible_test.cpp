@@ -61,6 +61,35 @@ TEST(DestructibleTest, DestroyingAnObjectTellsItsWatchers) {
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
 }
 
+// A watcher's pointer moves its registration with it: the object it leaves forgets it, the one
+// it takes gains it once, and a pointer its object cleared on the way out is left alone.
+TEST(DestructibleTest, WatchMovesTheListenerWithThePointer) {
+    struct Watcher : cDestructionListener {
+        void OnDestroyed() override { watched = nullptr; }
+        void Point(cDestructible* object) { Watch(watched, object); }
+        void Stop() { StopWatching(watched); }
+        cDestructible* watched = nullptr;
+    } watcher;
+    cDestructible first, second;
+    watcher.Point(&first);
+    watcher.Point(&second);
+    EXPECT_TRUE(first.listeners.empty());
+    ASSERT_EQ(second.listeners.size(), 1u);
+    watcher.Point(&second);  // the same again: still once
+    EXPECT_EQ(second.listeners.size(), 1u);
+    watcher.Stop();
+    EXPECT_EQ(watcher.watched, nullptr);
+    EXPECT_TRUE(second.listeners.empty());
+
+    cDestructible* doomed = new cDestructible();
+    watcher.Point(doomed);
+    delete doomed;  // clears the pointer through OnDestroyed
+    EXPECT_EQ(watcher.watched, nullptr);
+    watcher.Point(&first);  // touches nothing of the deleted object
+    EXPECT_EQ(first.listeners.size(), 1u);
+    watcher.Stop();
+}
+
 // A drawn object is told to its watchers last, once it has left its layer, so a watcher that
 // reacts by drawing or walking the layers never meets it.
 TEST(DestructibleTest, ADeletedRenderableLeavesItsLayerBeforeItsWatchersHear) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -263,4 +265,20 @@ TEST_F(InputTest, NoJoystickIsNotFatal) {
     }
     EXPECT_EQ(input->Shutdown(), 0);
     EXPECT_EQ(input->Shutdown(), 0);
+}
+
+// A control's latch and timer made without an initialiser of their own (a member the owner's
+// constructor leaves out) start as the button up and the wait over, whatever the memory held.
+TEST(cInputHelpersTest, ALatchAndATimerStartWithTheButtonUpAndNoWait) {
+    alignas(cPressLatch) unsigned char latchBytes[sizeof(cPressLatch)];
+    alignas(cRepeatTimer) unsigned char timerBytes[sizeof(cRepeatTimer)];
+    std::memset(latchBytes, 0xFF, sizeof latchBytes);
+    std::memset(timerBytes, 0xFF, sizeof timerBytes);
+    cPressLatch* latch = new (latchBytes) cPressLatch;
+    cRepeatTimer* timer = new (timerBytes) cRepeatTimer;
+    EXPECT_FALSE(latch->held);
+    EXPECT_TRUE(latch->Pressed(true));
+    EXPECT_EQ(timer->MsLeft(), 0);
+    EXPECT_TRUE(timer->HasRunOut());
+    EXPECT_FALSE(timer->IsBelowZero());
 }

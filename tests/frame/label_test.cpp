@@ -74,3 +74,21 @@ TEST_F(LabelTest, HighlightFrameAndUpdate) {
     cDisplay::Instance()->Render(0.0f, 0.0f);
     EXPECT_EQ(PixelAt(0, 0), MapRgb(255, 255, 0));
 }
+
+// A caption far wider than the screen, centred as the battle's message line centres it, shows
+// its middle glyphs in their places, cut at both edges, and nothing of the glyphs beyond: a
+// blit's place is 16 bits, and a glyph 65536 pixels off either edge would land on the screen.
+// A label 65536 rows below the screen draws nothing for the same reason.
+TEST_F(LabelTest, OnlyTheGlyphsOnTheScreenAreDrawnHoweverLongTheText) {
+    cLabel label(0.0f, 40.0f, LayerOverlay);
+    label.SetText(std::string(30000, 'A'));
+    CentreX(label);
+    ASSERT_EQ(label.position.x, -89840.0f);  // a glyph at x -2, then every 6 pixels from x 4
+    cLabel below(0.0f, 65536.0f + 100.0f, LayerOverlay);
+    below.SetText("A");
+    cDisplay::Instance()->Render(0.0f, 0.0f);
+    for (int x = 0; x < 320; ++x) {
+        EXPECT_EQ(Lit(x, 40), (x + 2) % 6 != 5) << x;
+        EXPECT_FALSE(Lit(x, 100)) << x;
+    }
+}

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "frame/settings.h"
 #include "support/sdl_fixture.h"
@@ -119,6 +121,52 @@ TEST_F(SettingsTest, NegativeSongCountReadsNoEntries) {
     cSettings* s = cSettings::Instance();
     EXPECT_EQ(s->songCount, -2);
     EXPECT_TRUE(s->songs.empty());
+}
+
+// A line longer than the bound keeps its first MaxSongLineBytes and the rest is read past: the
+// lines after it stay in their places, however long it was.
+TEST_F(SettingsTest, AnOverLongSongsLineIsCutAndTheNextLinesStayInPlace) {
+    WriteTextFile("options.opt", kDefaults);
+    cSettings* s = cSettings::Instance();
+    const size_t bound = cSettings::MaxSongLineBytes;
+    const std::string cut(bound, 'x');
+    struct Case {
+        const char* what;
+        std::string file, text2, text3;  // the first entry's lines as written
+        std::string keptFile, keptText2, keptText3;
+    };
+    const Case cases[] = {
+        {"a file line of the bound", cut, "B", "T", cut, "B", "T"},
+        {"a file line of one more", cut + "y", "B", "T", cut, "B", "T"},
+        {"a file line of 50 KB", cut + std::string(50000, 'y'), "B", "T", cut, "B", "T"},
+        {"a second caption line too long", "a.wav", cut + "yyy", "T", "a.wav", cut, "T"},
+        {"a third caption line too long", "a.wav", "B", cut + "yyy", "a.wav", "B", cut},
+        // The carriage returns that end a file line are taken off what was kept of it.
+        {"carriage returns at the cut", std::string(bound - 1, 'x') + "\r\r\r", "B", "T",
+         std::string(bound - 1, 'x'), "B", "T"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->songs.clear();
+        std::istringstream in("2\n" + c.file + "\n" + c.text2 + "\n" + c.text3 + "\nnext.wav\nBAND\nTITLE\n");
+        s->LoadSongs(in);
+        ASSERT_EQ(s->songs.size(), 2u);
+        EXPECT_TRUE(s->songs[0].file == c.keptFile) << s->songs[0].file.size() << " bytes kept";
+        EXPECT_TRUE(s->songs[0].text2 == c.keptText2) << s->songs[0].text2.size() << " bytes kept";
+        EXPECT_TRUE(s->songs[0].text3 == c.keptText3) << s->songs[0].text3.size() << " bytes kept";
+        EXPECT_EQ(s->songs[1].file, "next.wav");
+        EXPECT_EQ(s->songs[1].text2, "BAND");
+        EXPECT_EQ(s->songs[1].text3, "TITLE");
+    }
+    // An over-long last line without a line feed ends at the end of the file; the entries the
+    // count still promises read as empty.
+    s->songs.clear();
+    std::istringstream in("2\n" + cut + "yyy");
+    s->LoadSongs(in);
+    ASSERT_EQ(s->songs.size(), 2u);
+    EXPECT_EQ(s->songs[0].file.size(), bound);
+    EXPECT_EQ(s->songs[0].text2, "");
+    EXPECT_EQ(s->songs[1].file, "");
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFile) {

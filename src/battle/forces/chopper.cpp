@@ -44,7 +44,7 @@ void Restock(int& stock, int& timer, int dt, int full) {
 }  // namespace
 
 cChopper::cChopper(int team_)
-    : cUnit(LayerChoppers, 0.0f, 500, team_, TeamImageChopper, 0, true, true, true), ammo(kFullAmmo),
+    : cUnit(LayerChoppers, 0.0f, 500, team_, TeamImageChopper, 0, Smokes, Explodes, LeavesSplats), ammo(kFullAmmo),
       bombs(kFullBombs), rockets(kFullRockets), fuel(kFullFuel),
       homePad(cBattle::Instance()->GetMap().landingPads[team_ == 1 ? 1 : 0]), facing(FacingAhead),
       targetFacing(FacingAhead), turning(false), turnTimer(0), bombTimer(0), rocketTimer(0), ammoTimer(0),

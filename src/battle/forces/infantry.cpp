@@ -32,7 +32,7 @@ const int kWalkFrameCount = 4;
 }  // namespace
 
 cInfantry::cInfantry(float x, int team_, bool engineer_)
-    : cUnit(LayerVehicles, x, kHealth, team_, TeamImageInfantry, 0, false, false, true), animTimer(0),
+    : cUnit(LayerVehicles, x, kHealth, team_, TeamImageInfantry, 0, NoSmoke, NoExplosion, LeavesSplats), animTimer(0),
       carried(false), falling(false), hasParachute(true), parachuteOpen(false), fallTime(0), fireTimer(0),
       hasTarget(false), engineer(engineer_) {
     animTimer = RandomInt(kWalkFrameMs);
@@ -106,7 +106,7 @@ void cInfantry::Walk(int dt) {
         // The first ahead in list order, unlike the vehicles, which take the last. The range,
         // cheapest to test, turns most of the field away before the height is asked for.
         float centre = CentreAcross(*this);
-        enemy->unitIndex.ForEach(cUnitIndex::ReachOf(*this, kSightRange), [&](cUnit* u) {
+        enemy->unitIndex.ForEach(cUnitIndex::Across(SightColumns(kSightRange)), [&](cUnit* u) {
             if (u->visible && FrontTestFrom(centre, *u, kSightRange) > 0 && u->IsOnGround()) {
                 target = u;
                 return false;

@@ -1,6 +1,9 @@
 #include "battle/forces/score_line.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "frame/draw_layer.h"
 
 namespace {
 
@@ -19,4 +22,17 @@ void FormatScoreLine(std::string& line, const char* heading, int index, const fl
         used = n < 0 ? n : used + n;
     }
     line.assign(text);
+}
+
+cScoreReadout::cScoreReadout(float y, const char* heading_, int count_)
+    : cLabel(0.0f, y, LayerOverlay), heading(heading_), count(count_) {
+    line.reserve(static_cast<size_t>(ScoreLineSize(static_cast<int>(std::strlen(heading)), count)));
+}
+
+cScoreReadout::~cScoreReadout() {}
+
+// The label copies the line into the text it has reserved.
+void cScoreReadout::Show(int index, const float* scores) {
+    FormatScoreLine(line, heading, index, scores, count);
+    SetText(line);
 }

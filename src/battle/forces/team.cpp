@@ -121,11 +121,7 @@ float cTeam::GetSpawnX() const {
     return rightEdge + kQueueGap;
 }
 
-void cTeam::SetLastBought(cUnit* unit) {
-    if (lastBought) lastBought->RemoveListener(this);
-    lastBought = unit;
-    if (lastBought) lastBought->AddListener(this);
-}
+void cTeam::SetLastBought(cUnit* unit) { Watch(lastBought, unit); }
 
 int cTeam::UpdateUnits(int dt) {
     finished.clear();

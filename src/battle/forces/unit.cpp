@@ -1,5 +1,7 @@
 #include "battle/forces/unit.h"
 
+#include <climits>
+
 #include "audio/audio_system.h"
 #include "battle/world/battle.h"
 #include "frame/float_bits.h"
@@ -15,10 +17,11 @@ const int kHeavyPuffMs = 300;
 
 }  // namespace
 
-cUnit::cUnit(int layer, float x, int maxHealth_, int team_, TeamImageKind kind, int frame_, bool smokes_,
-             bool explodes_, bool leavesSplats_)
+cUnit::cUnit(int layer, float x, int maxHealth_, int team_, TeamImageKind kind, int frame_, Smoke smoke,
+             Blast blast, Splats splats)
     : cRenderable(layer, team_, kind, x, 0.0f, frame_), health(maxHealth_), maxHealth(maxHealth_), team(team_),
-      smokeTimer(0), smokes(smokes_), explodes(explodes_), leavesSplats(leavesSplats_), absorbed(false) {
+      smokeTimer(0), smokes(smoke == Smokes), explodes(blast == Explodes), leavesSplats(splats == LeavesSplats),
+      absorbed(false) {
     SetPosition(x, static_cast<float>(GroundLineY - GetHeight()));
 }
 
@@ -51,6 +54,23 @@ int cUnit::Update(int dt) {
 
 int cUnit::FrontTest(const cRenderable& other, float range) const {
     return FrontTestFrom(CentreAcross(*this), other, range);
+}
+
+// Both rely on this: the other's centre x + w / 2 lies in [x, x + w], its first column is x
+// truncated toward zero, so less than one from x, and its last is x + w - 1 truncated, so less
+// than two short of x + w; and on a battlefield (|x| < 2^15) the float rounding of the centres,
+// their difference and the range's sum is thousandths of a pixel. So a centre within range lies
+// under columns that reach to within two of the range's ends, a centre ahead under columns that
+// reach to within two of the own centre, and each end here, truncated, is off by less than one
+// more: three columns to spare cover both.
+cPixelSpan cUnit::SightColumns(float range) const {
+    float centre = CentreAcross(*this);
+    return {TruncateToInt(centre - range) - 3, TruncateToInt(centre + range) + 3};
+}
+
+cPixelSpan cUnit::AheadColumns() const {
+    int centre = TruncateToInt(CentreAcross(*this));
+    return team == 0 ? cPixelSpan{centre - 3, INT_MAX} : cPixelSpan{INT_MIN, centre + 3};
 }
 
 

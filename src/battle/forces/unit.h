@@ -17,9 +17,15 @@ enum UnitType {
 
 class cUnit : public cRenderable {
 public:
+    // What the unit does as it is damaged and dies, one type per flag, so that each kind's
+    // constructor says it by name and no flag fits another's place.
+    enum Smoke : bool { NoSmoke = false, Smokes = true };
+    enum Blast : bool { NoExplosion = false, Explodes = true };
+    enum Splats : bool { NoSplats = false, LeavesSplats = true };
+
     // Stands on the ground line by the height of the frame it is built with.
-    cUnit(int layer, float x, int maxHealth, int team, TeamImageKind kind, int frame, bool smokes, bool explodes,
-          bool leavesSplats);
+    cUnit(int layer, float x, int maxHealth, int team, TeamImageKind kind, int frame, Smoke smoke, Blast blast,
+          Splats splats);
     ~cUnit() override;
 
     // 1 when the unit is to be removed and deleted by its side.
@@ -49,6 +55,12 @@ public:
     int FrontTestFrom(float centreX, const cUnit& other, float range) const {
         return FrontOfOffset((other.position.x + HalfOf(other.GetWidth())) - centreX, range);
     }
+    // The columns a scan over a side looks in: whenever FrontTest(other, range) is not 0, the
+    // other's Columns() meet SightColumns(range); whenever it is above 0, they meet
+    // AheadColumns(), open toward the enemy's end. Proved against FrontOfOffset in unit.cpp:
+    // whoever changes that test proves them again there.
+    cPixelSpan SightColumns(float range) const;
+    cPixelSpan AheadColumns() const;
     void Explode();
     void LeaveSplats();
     bool IsOffMap() const;

@@ -1,101 +1,34 @@
 #include "battle/forces/unit_index.h"
 
-namespace {
-const size_t kRoomUnits = 128;     // a side at full strength, with room to spare
-const size_t kRoomColumns = 8192;  // units spread over the widest generated field
-const size_t kCrowded = 8;         // units a bucket on average that make a side crowded
-}  // namespace
+#include <algorithm>
 
-// Room from the start, so that the builds allocate nothing as a side spreads over its field.
-cUnitIndex::cUnitIndex(const std::vector<cUnit*>& units_) : units(units_) {
-    // A crowded side has fewer of the soldiers' buckets than units.
-    all.Reserve(kRoomUnits, kRoomColumns >> all.shift);
-    soldiers.Reserve(kRoomUnits, kRoomUnits);
-    byList.reserve(kRoomUnits);
-    soldierList.reserve(kRoomUnits);
+// Room from the start, so that the builds allocate nothing as a side grows to full strength.
+cUnitIndex::cUnitIndex(const std::vector<cUnit*>& units_) : units(units_), buckets(kMaxBuckets, 0) {
+    areas.reserve(2 * kMaxIndexed);
 }
-
-cUnitIndex::Area cUnitIndex::AreaOf(const cRenderable& object) {
-    const cVector2& p = object.position;
-    return {static_cast<int>(p.x), static_cast<int>(p.x + static_cast<float>(object.GetWidth()) - 1.0f),
-            static_cast<int>(p.y), static_cast<int>(p.y + static_cast<float>(object.GetHeight()) - 1.0f)};
-}
-
-// A centre lies within the covered columns give or take one, and each truncation is off by less
-// than one: three columns either side more than make up for both.
-cUnitIndex::Area cUnitIndex::ReachOf(const cRenderable& from, float range) {
-    float centre = CentreAcross(from);
-    return {static_cast<int>(centre - range) - 3, static_cast<int>(centre + range) + 3, INT_MIN, INT_MAX};
-}
-
-// Ahead to the right, a unit's last column is at most two short of the centre; to the left, its
-// first at most one beyond: one column to spare either way.
-cUnitIndex::Area cUnitIndex::AheadOf(const cRenderable& from, int team, Area area) {
-    int centre = static_cast<int>(CentreAcross(from));
-    if (team == 0 && area.first < centre - 3) area.first = centre - 3;
-    if (team != 0 && area.last > centre + 3) area.last = centre + 3;
-    return area;
-}
-
-void cUnitIndex::Shelf::Reserve(size_t count, size_t buckets) {
-    entries.reserve(count);
-    starts.reserve(buckets + 1);
-    spans.reserve(buckets);
-}
-
-// Two passes over the list (count the buckets, then fill them) into vectors that keep their
-// capacity, so that a frame's builds allocate nothing once the sides have been at full strength.
-void cUnitIndex::Shelf::Fill(const std::vector<Entry>& list) {
-    origin = 0;
-    widest = 0;
-    int lastFirst = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Area& a = list[i].area;
-        if (i == 0 || a.first < origin) origin = a.first;
-        if (i == 0 || a.first > lastFirst) lastFirst = a.first;
-        if (a.last - a.first > widest) widest = a.last - a.first;
-    }
-    int buckets = list.empty() ? 1 : ((lastFirst - origin) >> shift) + 1;
-    starts.assign(static_cast<size_t>(buckets) + 1, 0);
-    spans.assign(static_cast<size_t>(buckets), Area{INT_MAX, INT_MIN, INT_MAX, INT_MIN});
-    for (const Entry& e : list) {
-        int b = BucketOf(e.area.first);
-        ++starts[b + 1];
-        Area& s = spans[b];
-        if (e.area.first < s.first) s.first = e.area.first;
-        if (e.area.last > s.last) s.last = e.area.last;
-        if (e.area.top < s.top) s.top = e.area.top;
-        if (e.area.bottom > s.bottom) s.bottom = e.area.bottom;
-    }
-    for (int b = 0; b < buckets; ++b) starts[b + 1] += starts[b];
-    entries.resize(list.size());
-    // Filled in list order, so each bucket is too; bucket b's fill cursor is starts[b], which
-    // ends as the start of bucket b + 1 and is put back after.
-    for (const Entry& e : list) entries[static_cast<size_t>(starts[BucketOf(e.area.first)]++)] = e;
-    for (int b = buckets; b > 0; --b) starts[b] = starts[b - 1];
-    starts[0] = 0;
-}
-
-namespace {
-// One wider on every side than the unit's: no rounding turns one away.
-cUnitIndex::Area EntryArea(const cUnit& unit) {
-    cUnitIndex::Area a = cUnitIndex::AreaOf(unit);
-    return {a.first - 1, a.last + 1, a.top - 1, a.bottom + 1};
-}
-}  // namespace
 
 void cUnitIndex::Build() {
     built = true;
     indexed = units.size();
-    byList.clear();
-    for (size_t i = 0; i < indexed; ++i) byList.push_back({EntryArea(*units[i]), static_cast<int>(i)});
-    all.Fill(byList);
-    crowded = indexed >= kCrowded * (all.starts.size() - 1);
-    if (!crowded) return;
-    soldierList.clear();
-    for (const Entry& e : byList)
-        if (IsSoldier(*units[static_cast<size_t>(e.slot)])) soldierList.push_back(e);
-    soldiers.Fill(soldierList);
+    areas.resize(indexed);
+    int lastColumn = 0;
+    for (size_t i = 0; i < indexed; ++i) {
+        const Area& a = areas[i] = AreaOf(*units[i]);
+        if (i == 0 || a.first < origin) origin = a.first;
+        if (i == 0 || a.last > lastColumn) lastColumn = a.last;
+    }
+    used = 1;
+    buckets[0] = 0;
+    soldierSlots = 0;
+    if (indexed == 0 || indexed > kMaxIndexed) return;
+    unsigned reach = (static_cast<unsigned>(lastColumn) - static_cast<unsigned>(origin)) >> kShift;
+    used = reach < static_cast<unsigned>(kMaxBuckets) ? static_cast<int>(reach) + 1 : kMaxBuckets;
+    std::fill(buckets.begin(), buckets.begin() + used, 0);
+    for (size_t i = 0; i < indexed; ++i) {
+        uint64_t slot = uint64_t{1} << i;
+        for (int b = BucketOf(areas[i].first), last = BucketOf(areas[i].last); b <= last; ++b) buckets[b] |= slot;
+        if (IsSoldier(*units[i])) soldierSlots |= slot;
+    }
 }
 
 void cUnitIndex::Clear() {
@@ -105,9 +38,9 @@ void cUnitIndex::Clear() {
 
 bool cUnitIndex::StoodStill() const {
     if (units.size() < indexed) return true;
-    for (const Entry& e : byList) {
-        Area a = EntryArea(*units[static_cast<size_t>(e.slot)]);
-        const Area& b = e.area;
+    for (size_t i = 0; i < indexed; ++i) {
+        Area a = AreaOf(*units[i]);
+        const Area& b = areas[i];
         if (a.first != b.first || a.last != b.last || a.top != b.top || a.bottom != b.bottom) return false;
     }
     return true;

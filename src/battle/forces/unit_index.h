@@ -2,10 +2,11 @@
 // the units near it instead of the whole list: with both sides at full strength and the sky full
 // of shrapnel, testing everything against everything grows with the square of the count.
 //
-// It only turns away units that certainly cannot match: every unit whose pixels may meet the
-// asked area is still handed over, in list order (or its reverse), to the same test as before,
-// so the first or last match is the one the plain walk finds; only visits whose effects do not
-// depend on one another may take the cheaper walk in no set order.
+// Each bucket of columns keeps a mask of the list slots whose units cover one of its columns. A
+// query ORs the buckets its area meets and walks the set bits up (list order) or down (its
+// reverse), handing each unit whose pixels meet the area to the same test as before, so the first
+// or last match is the one the plain walk finds. A side of more than 64 units (only the
+// benchmark's stress) has no masks: the plain list is walked, with the same test of the area.
 //
 // It is built only for a window (cWindow) over a stretch of the battle's update in which the
 // side's units stand still, and cleared as the window closes; units added in the window are
@@ -20,16 +21,23 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "battle/forces/unit.h"
 #include "frame/check.h"
+#include "frame/numeric.h"
+#include "frame/set_bits.h"
 
 class cUnitIndex {
 public:
     // First and last pixel column and row, inclusive.
     struct Area {
         int first, last, top, bottom;
+        // The part within the columns.
+        Area Within(const cPixelSpan& columns) const {
+            return {Max(first, columns.first), Min(last, columns.last), top, bottom};
+        }
     };
 
     explicit cUnitIndex(const std::vector<cUnit*>& units);
@@ -60,64 +68,67 @@ public:
 
     bool IsBuilt() const { return built; }
 
-    // The pixels an object covers, worked out as the collision test does.
-    static Area AreaOf(const cRenderable& object);
-    // The columns within which an object's centre may lie for a FrontTest from `from` with
-    // `range` to pass, a few wider than the arithmetic needs; every row.
-    static Area ReachOf(const cRenderable& from, float range);
-    // The part of an area where a unit may stand whose centre is ahead of from's, as FrontTest
-    // counts ahead for `team`.
-    static Area AheadOf(const cRenderable& from, int team, Area area);
+    // The pixels an object covers, as the collision test takes them.
+    static Area AreaOf(const cRenderable& object) {
+        const cPixelSpan &columns = object.Columns(), &rows = object.Rows();
+        return {columns.first, columns.last, rows.first, rows.last};
+    }
+    // The columns, every row.
+    static Area Across(const cPixelSpan& columns) { return {columns.first, columns.last, INT_MIN, INT_MAX}; }
 
     // Calls visit(unit) for every unit that may meet the area, in list order or from the end of
     // the list back, until visit returns false.
     template <class Visit>
-    void ForEach(const Area& area, Visit visit) const { Walk(area, false, visit); }
+    void ForEach(const Area& area, Visit visit) const { Walk(area, false, false, visit); }
     template <class Visit>
-    void ForEachBackward(const Area& area, Visit visit) const { Walk(area, true, visit); }
+    void ForEachBackward(const Area& area, Visit visit) const { Walk(area, true, false, visit); }
 
-    // As ForEach, but in no set order and to the end: for visits whose effects do not depend on
-    // one another, such as killing every unit that passes tests that do not read health.
+    // As ForEach, but to the end and in no order promised: for visits whose effects do not depend
+    // on one another, such as killing every unit that passes tests that do not read health. The
+    // soldiers' form hands over only the soldiers (IsSoldier).
     template <class Visit>
-    void ForEachInAnyOrder(const Area& area, Visit visit) const;
-    // As ForEachInAnyOrder, but only the soldiers (IsSoldier): where a side crowds, they have
-    // narrower buckets of their own, and the vehicles are never looked at.
+    void ForEachInAnyOrder(const Area& area, Visit visit) const { Walk(area, false, false, Always(visit)); }
     template <class Visit>
-    void ForEachSoldierInAnyOrder(const Area& area, Visit visit) const;
+    void ForEachSoldierInAnyOrder(const Area& area, Visit visit) const { Walk(area, false, true, Always(visit)); }
 
 private:
-    struct Entry {
-        Area area;  // one wider on every side than the unit's: no rounding turns one away
-        int slot;   // position in the list
-    };
-    // Entries sorted into buckets of columns by their first column, each bucket in list order.
-    struct Shelf {
-        explicit Shelf(int shift_) : shift(shift_) {}
-        void Reserve(size_t count, size_t buckets);
-        void Fill(const std::vector<Entry>& list);
-        int BucketOf(int column) const {
-            int last = static_cast<int>(starts.size()) - 2;
-            if (column <= origin) return 0;
-            int b = (column - origin) >> shift;
-            return b < last ? b : last;
-        }
-        template <class Visit>
-        void ForEachMeeting(const std::vector<cUnit*>& units, const Area& area, Visit& visit) const;
+    static const size_t kMaxIndexed = 64;  // the slots a mask holds
+    static const int kShift = 5;           // log2 of a bucket's columns
+    static const int kMaxBuckets = 256;    // the widest generated field; the last takes the rest
 
-        int shift;       // log2 of a bucket's columns
-        int origin = 0;  // the first column of bucket 0
-        int widest = 0;  // the widest entry's last - first
-        std::vector<Entry> entries;  // by bucket, each bucket in list order
-        std::vector<int> starts;     // entries[starts[b]..starts[b + 1]) are bucket b
-        std::vector<Area> spans;     // what bucket b's entries cover together, to pass it over at once
+    // A visit that goes on to the end.
+    template <class Visit>
+    struct cAlways {
+        Visit& visit;
+        bool operator()(cUnit* u) const {
+            visit(u);
+            return true;
+        }
     };
-    static const int kMaxCursors = 16;  // a wider query walks the whole list instead
+    template <class Visit>
+    static cAlways<Visit> Always(Visit& visit) { return {visit}; }
 
     static bool Meets(const Area& a, const Area& b) {
         return a.first <= b.last && a.last >= b.first && a.top <= b.bottom && a.bottom >= b.top;
     }
+    // Unsigned, so that no column (an area may reach INT_MAX) overflows the difference.
+    int BucketOf(int column) const {
+        if (column <= origin) return 0;
+        unsigned b = (static_cast<unsigned>(column) - static_cast<unsigned>(origin)) >> kShift;
+        return b < static_cast<unsigned>(used) ? static_cast<int>(b) : used - 1;
+    }
+    // The slots of the units that cover a column the area meets.
+    uint64_t Candidates(const Area& area) const {
+        uint64_t slots = 0;
+        for (int b = BucketOf(area.first), last = BucketOf(area.last); b <= last; ++b) slots |= buckets[b];
+        return slots;
+    }
     template <class Visit>
-    void Walk(const Area& area, bool backward, Visit& visit) const;
+    void Walk(const Area& area, bool backward, bool soldiersOnly, Visit visit) const;
+    // The indexed units that meet the area, in list order or its reverse, until visit answers
+    // false; false then.
+    template <class Visit>
+    bool VisitIndexed(const Area& area, bool backward, bool soldiersOnly, Visit& visit) const;
     void Build();
     void Clear();
     // Every unit indexed still covers the pixels it covered at the build (or the list shrank).
@@ -129,113 +140,61 @@ private:
     const std::vector<cUnit*>& units;
     bool built = false;
     bool windowsOnly = false;  // within the battle's update
-    size_t indexed = 0;  // the list's length at the build
-    // Every unit in wide buckets, whose merge in list order wants few of them; and, where the
-    // side crowds, the soldiers apart in narrow ones for the vehicles that run them over: a
-    // shelf's widest entry widens every query on it, and a soldier is a fraction of a vehicle's
-    // width. A side spread thin is not worth the second shelf's build.
-    Shelf all{5};
-    Shelf soldiers{3};
-    bool crowded = false;  // the soldiers' shelf is filled
-    std::vector<Entry> byList;       // the entries in list order
-    std::vector<Entry> soldierList;  // the soldiers' among them
+    size_t indexed = 0;        // the list's length at the build
+    std::vector<Area> areas;   // each indexed unit's pixels, by slot
+    // Bit s of bucket b: slot s covers one of the bucket's columns. Bucket 0 starts at the first
+    // column of any unit; the last in use holds every column from its start on.
+    std::vector<uint64_t> buckets;
+    int origin = 0;
+    int used = 1;
+    uint64_t soldierSlots = 0;
 };
 
 template <class Visit>
-void cUnitIndex::Walk(const Area& area, bool backward, Visit& visit) const {
+void cUnitIndex::Walk(const Area& area, bool backward, bool soldiersOnly, Visit visit) const {
     CheckInWindow();
     size_t count = units.size();
-    if (!built || count < indexed) {
-        for (size_t i = 0; i < count; ++i) {
-            if (!visit(units[backward ? count - 1 - i : i])) return;
+    auto plain = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            cUnit* u = units[backward ? to - 1 - (i - from) : i];
+            if ((!soldiersOnly || IsSoldier(*u)) && !visit(u)) return false;
         }
+        return true;
+    };
+    if (!built || count < indexed) {
+        plain(0, count);
         return;
     }
     // Added after the build: last in the list, so first when walking back.
-    if (backward) {
-        for (size_t i = count; i > indexed; --i) {
-            if (!visit(units[i - 1])) return;
-        }
-    }
-    const std::vector<Entry>& entries = all.entries;
-    const std::vector<int>& starts = all.starts;
-    int b0 = all.BucketOf(area.first - all.widest), b1 = all.BucketOf(area.last);
-    if (indexed > 0 && b1 - b0 + 1 > kMaxCursors) {
+    if (backward && !plain(indexed, count)) return;
+    if (!VisitIndexed(area, backward, soldiersOnly, visit)) return;
+    if (!backward) plain(indexed, count);
+}
+
+template <class Visit>
+bool cUnitIndex::VisitIndexed(const Area& area, bool backward, bool soldiersOnly, Visit& visit) const {
+    if (indexed > kMaxIndexed) {
         for (size_t i = 0; i < indexed; ++i) {
-            const Entry& e = byList[backward ? indexed - 1 - i : i];
-            if (Meets(e.area, area) && !visit(units[static_cast<size_t>(e.slot)])) return;
+            size_t slot = backward ? indexed - 1 - i : i;
+            cUnit* u = units[slot];
+            if (Meets(areas[slot], area) && (!soldiersOnly || IsSoldier(*u)) && !visit(u)) return false;
         }
-    } else if (indexed > 0) {
-        // A merge of the buckets' runs, each in list order, so that the whole is too.
-        int at[kMaxCursors], end[kMaxCursors];
-        int n = 0;
-        for (int b = b0; b <= b1; ++b) {
-            if (starts[b] == starts[b + 1] || !Meets(all.spans[b], area)) continue;
-            at[n] = backward ? starts[b + 1] - 1 : starts[b];
-            end[n] = backward ? starts[b] - 1 : starts[b + 1];
-            ++n;
-        }
-        int step = backward ? -1 : 1;
-        while (n > 0) {
-            int best = 0;
-            for (int i = 1; i < n; ++i) {
-                int s = entries[at[i]].slot, bestSlot = entries[at[best]].slot;
-                if (backward ? s > bestSlot : s < bestSlot) best = i;
-            }
-            const Entry& e = entries[at[best]];
-            at[best] += step;
-            if (at[best] == end[best]) {
-                --n;
-                at[best] = at[n];
-                end[best] = end[n];
-            }
-            if (Meets(e.area, area) && !visit(units[static_cast<size_t>(e.slot)])) return;
+        return true;
+    }
+    uint64_t slots = Candidates(area);
+    if (soldiersOnly) slots &= soldierSlots;
+    // The low word holds the first 32 slots.
+    uint32_t words[2] = {static_cast<uint32_t>(slots), static_cast<uint32_t>(slots >> 32)};
+    for (int k = 0; k < 2; ++k) {
+        int w = backward ? 1 - k : k;
+        for (uint32_t bits = words[w]; bits != 0;) {
+            int bit = backward ? HighestSetBit(bits) : LowestSetBit(bits);
+            bits ^= 1u << bit;
+            size_t slot = static_cast<size_t>(32 * w + bit);
+            if (Meets(areas[slot], area) && !visit(units[slot])) return false;
         }
     }
-    if (!backward) {
-        for (size_t i = indexed; i < count; ++i) {
-            if (!visit(units[i])) return;
-        }
-    }
-}
-
-template <class Visit>
-void cUnitIndex::Shelf::ForEachMeeting(const std::vector<cUnit*>& units, const Area& area, Visit& visit) const {
-    if (entries.empty()) return;
-    for (int b = BucketOf(area.first - widest), b1 = BucketOf(area.last); b <= b1; ++b) {
-        if (!Meets(spans[b], area)) continue;
-        for (int i = starts[b]; i < starts[b + 1]; ++i) {
-            if (Meets(entries[i].area, area)) visit(units[static_cast<size_t>(entries[i].slot)]);
-        }
-    }
-}
-
-template <class Visit>
-void cUnitIndex::ForEachInAnyOrder(const Area& area, Visit visit) const {
-    CheckInWindow();
-    if (!built || units.size() < indexed) {
-        for (cUnit* u : units) visit(u);
-        return;
-    }
-    all.ForEachMeeting(units, area, visit);
-    for (size_t i = indexed; i < units.size(); ++i) visit(units[i]);
-}
-
-template <class Visit>
-void cUnitIndex::ForEachSoldierInAnyOrder(const Area& area, Visit visit) const {
-    CheckInWindow();
-    auto soldier = [&visit](cUnit* u) {
-        if (IsSoldier(*u)) visit(u);
-    };
-    if (!built || units.size() < indexed) {
-        for (cUnit* u : units) soldier(u);
-        return;
-    }
-    if (crowded)
-        soldiers.ForEachMeeting(units, area, visit);
-    else
-        all.ForEachMeeting(units, area, soldier);
-    for (size_t i = indexed; i < units.size(); ++i) soldier(units[i]);
+    return true;
 }
 
 #endif

@@ -18,7 +18,7 @@ const int kTankFireSpreadMs = 50;
 }  // namespace
 
 cVehicle::cVehicle(float x, int team_, int maxHealth_, TeamImageKind kind)
-    : cUnit(LayerVehicles, x, maxHealth_, team_, kind, 0, true, true, true) {
+    : cUnit(LayerVehicles, x, maxHealth_, team_, kind, 0, Smokes, Explodes, LeavesSplats) {
     SetVelocity(Speed(), 0.0f);
 }
 
@@ -36,12 +36,12 @@ cVehicle::Scan cVehicle::BeginUpdate() {
     // The target is the last unit ahead in list order. Killing does not change who is ahead, so
     // the soldiers run over can be looked for apart, among those under the front half only, the
     // cheapest tests first; and as a kill only zeroes health, in any order.
-    enemy->unitIndex.ForEachBackward(cUnitIndex::ReachOf(*this, ScanRange), [&](cUnit* unit) {
+    enemy->unitIndex.ForEachBackward(cUnitIndex::Across(SightColumns(ScanRange)), [&](cUnit* unit) {
         if (!ahead(*unit)) return true;
         scan.target = unit;
         return false;
     });
-    cUnitIndex::Area under = cUnitIndex::AheadOf(*this, team, cUnitIndex::AreaOf(*this));
+    cUnitIndex::Area under = cUnitIndex::AreaOf(*this).Within(AheadColumns());
     enemy->unitIndex.ForEachSoldierInAnyOrder(under, [&](cUnit* unit) {
         if (ahead(*unit) && CollidesWith(*unit)) unit->Kill();
     });

@@ -32,9 +32,7 @@ cBalloon::cBalloon(float x, float y, int team_)
          kBalloonCrash, kBalloonHitPoints);
 }
 
-cBalloon::~cBalloon() {
-    if (string) string->RemoveListener(this);
-}
+cBalloon::~cBalloon() { StopWatching(string); }
 
 int cBalloon::Update(int dt) {
     // A loose balloon keeps the colours of its last owner.
@@ -56,18 +54,14 @@ int cBalloon::Update(int dt) {
     }
     if (r == 1 && string) {
         string->Detach();
-        string->RemoveListener(this);
-        string = nullptr;
+        StopWatching(string);
     }
     return r;
 }
 
 void cBalloon::OnDestroyed() { OnStringDestroyed(); }
 
-void cBalloon::AttachString(cBalloonString* s) {
-    string = s;
-    string->AddListener(this);
-}
+void cBalloon::AttachString(cBalloonString* s) { Watch(string, s); }
 
 void cBalloon::OnStringDestroyed() {
     string = nullptr;

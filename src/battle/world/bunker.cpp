@@ -15,6 +15,24 @@ const float kDoorReach = static_cast<float>(kDoorReachPixels);
 // ... and starts no further in than this.
 const int kDoorStartPixels = 27;
 const float kDoorStart = static_cast<float>(kDoorStartPixels);
+
+}  // namespace
+
+bool AtDoor(const cMapObject& building, const cUnit& soldier) {
+    // Every bunker asks it of every soldier each frame, so most of the field is turned away in
+    // integers first (without a floating-point unit the float test is calls into the library).
+    // The gate relies on this: a position truncated toward zero is less than a pixel from it, so
+    // the gap of the truncations is less than two from d, and on a battlefield (|x| < 2^15) the
+    // float test's rounding is thousandths of a pixel; a gap three past either end of the window
+    // is outside it, whatever the float arithmetic rounds.
+    int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
+    if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
+    float d = soldier.position.x - building.position.x;
+    return LessOrEqual(kDoorReach, d + IntToFloat(soldier.GetWidth())) && LessOrEqual(d, kDoorStart);
+}
+
+namespace {
+
 const int kBunkerShrapnel = 10;
 const int kWreckFrame = 3;
 const float kBalloonInset = 5.0f;  // the balloon starts this far right of the bunker's left edge
@@ -38,19 +56,6 @@ bool CountsAtDoor(const cMapObject& building, const cUnit& u) {
 
 }  // namespace
 
-bool AtDoor(const cMapObject& building, const cUnit& soldier) {
-    // Every bunker asks it of every soldier each frame. Positions lie within a pixel of their
-    // truncations, so a soldier whose whole pixels are this far from the door is not in it,
-    // however the float test below would round: without a floating-point unit, most of the
-    // field is turned away in integers.
-    if (SoftFloat) {
-        int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
-        if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
-    }
-    float d = soldier.position.x - building.position.x;
-    return LessOrEqual(kDoorReach, d + IntToFloat(soldier.GetWidth())) && LessOrEqual(d, kDoorStart);
-}
-
 cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     : cMapObject(LayerBuildings, 0.0f, 0.0f, ImageBunker, 0), occupants(occupants_), balloonString(nullptr) {
     StandOnGround(centreX);
@@ -60,9 +65,7 @@ cBunker::cBunker(float centreX, int hitPoints, int team_, int occupants_)
     if (team != NeutralTeam) AttachBalloon();
 }
 
-cBunker::~cBunker() {
-    if (balloonString) balloonString->RemoveListener(this);
-}
+cBunker::~cBunker() { StopWatching(balloonString); }
 
 int cBunker::Update(int dt) {
     if (destroyed) {
@@ -108,15 +111,13 @@ void cBunker::OnDestroyed() { balloonString = nullptr; }
 
 void cBunker::AttachBalloon() {
     if (balloonString) return;
-    balloonString = cBattle::Instance()->GetMap().AddBalloon(position.x + kBalloonInset, position.y, this);
-    balloonString->AddListener(this);
+    Watch(balloonString, cBattle::Instance()->GetMap().AddBalloon(position.x + kBalloonInset, position.y, this));
 }
 
 void cBunker::DetachBalloon() {
     if (!balloonString) return;
     balloonString->Detach();
-    balloonString->RemoveListener(this);
-    balloonString = nullptr;
+    StopWatching(balloonString);
 }
 
 cSuperBunker::cSuperBunker(float centreX, int team_, int occupants_)

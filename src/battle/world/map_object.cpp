@@ -21,14 +21,14 @@ void cMapObject::ClearDamageModel() {
     shrapnelCount = hitPoints = collisionDamage = 0;
 }
 
-void cMapObject::Init(bool destructible_, bool removeWhenDestroyed_, bool explodes_, int shrapnelCount_,
-                      bool collidesWithChopper_, bool hitByProjectiles_, int collisionDamage_, int hitPoints_) {
-    destructible = destructible_;
-    removeWhenDestroyed = removeWhenDestroyed_;
-    explodes = explodes_;
+void cMapObject::Init(Durability durability, Remains remains, Blast blast, int shrapnelCount_, ChopperCrash crash,
+                      ShotTarget shots, int collisionDamage_, int hitPoints_) {
+    destructible = durability == Destructible;
+    removeWhenDestroyed = remains == RemovedWhenDestroyed;
+    explodes = blast == Explodes;
     shrapnelCount = shrapnelCount_;
-    collidesWithChopper = collidesWithChopper_;
-    hitByProjectiles = hitByProjectiles_;
+    collidesWithChopper = crash == ChopperContact;
+    hitByProjectiles = shots == HitByProjectiles;
     collisionDamage = collisionDamage_;
     hitPoints = hitPoints_;
     destroyed = false;

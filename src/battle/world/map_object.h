@@ -15,15 +15,16 @@ enum MapObjectType {
     MapObjectBalloonString = 7,
 };
 
-// The flags of cMapObject::Init by name, so that each kind's constructor reads as its damage model.
-const bool Destructible = true, Indestructible = false;
-const bool RemovedWhenDestroyed = true, LeftAsWreck = false;
-const bool Explodes = true, NoExplosion = false;
-const bool ChopperContact = true, NoChopperContact = false;
-const bool HitByProjectiles = true, NotHitByProjectiles = false;
-
 class cMapObject : public cRenderable {
 public:
+    // The flags of Init, each of its own type, so that each kind's constructor reads as its damage
+    // model and no flag fits another's place.
+    enum Durability : bool { Indestructible = false, Destructible = true };
+    enum Remains : bool { LeftAsWreck = false, RemovedWhenDestroyed = true };
+    enum Blast : bool { NoExplosion = false, Explodes = true };
+    enum ChopperCrash : bool { NoChopperContact = false, ChopperContact = true };
+    enum ShotTarget : bool { NotHitByProjectiles = false, HitByProjectiles = true };
+
     cMapObject(int layer, float x, float y, int team, TeamImageKind variant, int frame);
     cMapObject(int layer, float x, float y, ImageGroupId group, int frame);
     ~cMapObject() override;
@@ -36,8 +37,8 @@ public:
     virtual bool CollidesWithChopper(int team) const;
     virtual void SetTeam(int newTeam);
 
-    void Init(bool destructible, bool removeWhenDestroyed, bool explodes, int shrapnelCount,
-              bool collidesWithChopper, bool hitByProjectiles, int collisionDamage, int hitPoints);
+    void Init(Durability durability, Remains remains, Blast blast, int shrapnelCount, ChopperCrash crash,
+              ShotTarget shots, int collisionDamage, int hitPoints);
     bool CanBeHitBy(int team) const;
     // Hit by a shot or a helicopter; the object's own next update decides whether it is destroyed.
     void TakeDamage(int amount) { hitPoints -= amount; }

@@ -10,15 +10,9 @@ cProjectile::cProjectile(ImageGroupId group, float x, float y, int team_, int da
     : cRenderable(LayerProjectiles, group, x, y, 0), damage(damage_), team(team_), splatOnImpact(true),
       target(nullptr) {}
 
-cProjectile::~cProjectile() {
-    if (target) target->RemoveListener(this);
-}
+cProjectile::~cProjectile() { StopWatching(target); }
 
-void cProjectile::SetTarget(cRenderable* newTarget) {
-    if (target) target->RemoveListener(this);
-    target = newTarget;
-    if (target) target->AddListener(this);
-}
+void cProjectile::SetTarget(cRenderable* newTarget) { Watch(target, newTarget); }
 
 void cProjectile::OnDestroyed() {
     // The target empties its own listener list once it has told everyone.

@@ -4,6 +4,7 @@
 // builds, a scan outside a window in the battle's update and a unit moving in a window stop the
 // program.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -59,60 +60,64 @@ protected:
 
 // Every unit the plain walk would match is handed over, the order is the list's, and backward
 // it is the reverse: so the first and the last match stay the same. Out of order, still each
-// possible match once.
+// possible match once. On sides the masks hold (both halves of them) and on larger ones.
 TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
     StartField();
-    Crowd(1, 400);
     cTeam* side = Team(1);
-    cUnitIndex::cWindow window(side->unitIndex);
-    cTank scanner(0.0f, 0);
-    srand(11);
-    for (int q = 0; q < 300; ++q) {
-        float x = static_cast<float>(RandomInt(1800)) - 50.0f + 0.37f * static_cast<float>(q % 3);
-        scanner.SetPosition(x, q % 2 ? scanner.position.y : static_cast<float>(RandomInt(200)));
-        cUnitIndex::Area shot = cUnitIndex::AreaOf(scanner);
-        cUnitIndex::Area reach = cUnitIndex::ReachOf(scanner, 128.0f);
-        // Every unit under the scanner's front half that could pass as ahead, each once.
-        for (int team = 0; team < 2; ++team) {
-            cTank facing(0.0f, team);
-            facing.SetPosition(scanner.position.x, scanner.position.y);
-            cUnitIndex::Area under = cUnitIndex::AheadOf(facing, team, shot);
-            std::vector<cUnit*> got, want;
-            side->unitIndex.ForEachInAnyOrder(under, [&](cUnit* u) {
-                if (Overlaps(shot, *u) && facing.FrontTest(*u, 128.0f) > 0) got.push_back(u);
-            });
-            for (cUnit* u : side->units)
-                if (Overlaps(shot, *u) && facing.FrontTest(*u, 128.0f) > 0) want.push_back(u);
-            std::sort(got.begin(), got.end());
-            std::sort(want.begin(), want.end());
-            EXPECT_EQ(got, want) << q << " " << team;
-        }
-        for (bool backward : {false, true}) {
-            std::vector<cUnit*> hits = Walk(side->unitIndex, shot, backward);
-            std::vector<cUnit*> near = Walk(side->unitIndex, reach, backward);
-            std::vector<cUnit*> wantHits, wantNear, gotHits, gotNear;
-            for (size_t k = 0; k < side->units.size(); ++k) {
-                cUnit* u = side->units[backward ? side->units.size() - 1 - k : k];
-                if (Overlaps(shot, *u)) wantHits.push_back(u);
-                if (scanner.FrontTest(*u, 128.0f) != 0) wantNear.push_back(u);
+    for (int count : {400, 65, 64, 30}) {
+        for (cUnit* u : side->units) delete u;
+        side->units.clear();
+        Crowd(1, count);
+        cUnitIndex::cWindow window(side->unitIndex);
+        cTank scanner(0.0f, 0);
+        srand(11);
+        for (int q = 0; q < 300; ++q) {
+            float x = static_cast<float>(RandomInt(1800)) - 50.0f + 0.37f * static_cast<float>(q % 3);
+            scanner.SetPosition(x, q % 2 ? scanner.position.y : static_cast<float>(RandomInt(200)));
+            cUnitIndex::Area shot = cUnitIndex::AreaOf(scanner);
+            cUnitIndex::Area reach = cUnitIndex::Across(scanner.SightColumns(128.0f));
+            // Every unit under the scanner's front half that could pass as ahead, each once.
+            for (int team = 0; team < 2; ++team) {
+                cTank facing(0.0f, team);
+                facing.SetPosition(scanner.position.x, scanner.position.y);
+                cUnitIndex::Area under = shot.Within(facing.AheadColumns());
+                std::vector<cUnit*> got, want;
+                side->unitIndex.ForEachInAnyOrder(under, [&](cUnit* u) {
+                    if (Overlaps(shot, *u) && facing.FrontTest(*u, 128.0f) > 0) got.push_back(u);
+                });
+                for (cUnit* u : side->units)
+                    if (Overlaps(shot, *u) && facing.FrontTest(*u, 128.0f) > 0) want.push_back(u);
+                std::sort(got.begin(), got.end());
+                std::sort(want.begin(), want.end());
+                EXPECT_EQ(got, want) << q << " " << team;
             }
-            for (cUnit* u : hits)
-                if (Overlaps(shot, *u)) gotHits.push_back(u);
-            for (cUnit* u : near)
-                if (scanner.FrontTest(*u, 128.0f) != 0) gotNear.push_back(u);
-            EXPECT_EQ(gotHits, wantHits) << q << " " << backward;
-            EXPECT_EQ(gotNear, wantNear) << q << " " << backward;
-            // In list order (or its reverse), each unit once.
-            std::vector<cUnit*> inOrder;
-            for (size_t k = 0; k < side->units.size(); ++k) {
-                cUnit* u = side->units[backward ? side->units.size() - 1 - k : k];
-                for (cUnit* h : near)
-                    if (h == u) inOrder.push_back(u);
+            for (bool backward : {false, true}) {
+                std::vector<cUnit*> hits = Walk(side->unitIndex, shot, backward);
+                std::vector<cUnit*> near = Walk(side->unitIndex, reach, backward);
+                std::vector<cUnit*> wantHits, wantNear, gotHits, gotNear;
+                for (size_t k = 0; k < side->units.size(); ++k) {
+                    cUnit* u = side->units[backward ? side->units.size() - 1 - k : k];
+                    if (Overlaps(shot, *u)) wantHits.push_back(u);
+                    if (scanner.FrontTest(*u, 128.0f) != 0) wantNear.push_back(u);
+                }
+                for (cUnit* u : hits)
+                    if (Overlaps(shot, *u)) gotHits.push_back(u);
+                for (cUnit* u : near)
+                    if (scanner.FrontTest(*u, 128.0f) != 0) gotNear.push_back(u);
+                EXPECT_EQ(gotHits, wantHits) << q << " " << backward;
+                EXPECT_EQ(gotNear, wantNear) << q << " " << backward;
+                // In list order (or its reverse), each unit once.
+                std::vector<cUnit*> inOrder;
+                for (size_t k = 0; k < side->units.size(); ++k) {
+                    cUnit* u = side->units[backward ? side->units.size() - 1 - k : k];
+                    for (cUnit* h : near)
+                        if (h == u) inOrder.push_back(u);
+                }
+                EXPECT_EQ(near, inOrder) << q << " " << backward;
             }
-            EXPECT_EQ(near, inOrder) << q << " " << backward;
+            // A turned-away unit is far from both: the index does cut the walk down.
+            EXPECT_LT(Walk(side->unitIndex, reach, false).size(), side->units.size() / 2) << q;
         }
-        // A turned-away unit is far from both: the index does cut the walk down.
-        EXPECT_LT(Walk(side->unitIndex, reach, false).size(), side->units.size() / 2) << q;
     }
 }
 
@@ -122,7 +127,7 @@ TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
 TEST_F(cUnitIndexTest, SoldierWalkHandsOverEverySoldierThatMayMeet) {
     struct Case {
         int count, spread;
-    } cases[] = {{400, 300}, {200, 1500}, {12, 1500}};  // crowded, thin, few
+    } cases[] = {{400, 300}, {200, 1500}, {60, 300}, {64, 1500}, {12, 1500}};  // crowded, thin, few
     StartField();
     cTeam* side = Team(1);
     for (const Case& c : cases) {
@@ -176,6 +181,25 @@ TEST_F(cUnitIndexTest, UnitsAddedAfterTheBuildAreStillHandedOver) {
     });
     EXPECT_EQ(first, a);
     (void)far;
+}
+
+// A side that was empty at the build hands over what came after it, and nothing the build
+// before it held.
+TEST_F(cUnitIndexTest, AnEmptySideBuiltAfterAFullOneHandsOverOnlyWhatCameLater) {
+    StartField();
+    cTeam* side = Team(1);
+    Crowd(1, 40);
+    { cUnitIndex::cWindow window(side->unitIndex); }
+    for (cUnit* u : side->units) delete u;
+    side->units.clear();
+    cUnitIndex::cWindow window(side->unitIndex);
+    cUnit* late = Add(1, new cVan(0.0f, 1), 800.0f);
+    cUnitIndex::Area everywhere = cUnitIndex::Across({INT_MIN, INT_MAX});
+    EXPECT_EQ(Walk(side->unitIndex, everywhere, false), (std::vector<cUnit*>{late}));
+    EXPECT_EQ(Walk(side->unitIndex, everywhere, true), (std::vector<cUnit*>{late}));
+    std::vector<cUnit*> soldiers;
+    side->unitIndex.ForEachSoldierInAnyOrder(everywhere, [&](cUnit* u) { soldiers.push_back(u); });
+    EXPECT_TRUE(soldiers.empty());
 }
 
 // Outside a window, or in one whose list has lost units since it opened, the whole list is

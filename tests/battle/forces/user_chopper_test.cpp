@@ -1,7 +1,5 @@
 // The player's helicopter under the pad's buttons: the stick, the once-per-press weapons, the
 // turn on release, the purchase shift and the freeze.
-#include <cstring>
-
 #include "battle/forces/forces_fixture.h"
 #include "battle/forces/user_chopper.h"
 
@@ -18,7 +16,7 @@ protected:
         cInput::Instance()->buttons = 0;
         chopper->Respawn();
         Hover(chopper, 1000.0f, 100.0f);
-        std::memset(chopper->buttonLatches, 0, sizeof chopper->buttonLatches);
+        for (cPressLatch& latch : chopper->buttonLatches) latch = cPressLatch{};
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) chopper->Update(20);

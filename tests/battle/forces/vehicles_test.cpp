@@ -40,6 +40,41 @@ TEST_F(cForcesTest, FrontTestCountsExactlyTheRangeAndCallsLevelBehind) {
     }
 }
 
+// The columns the scans over a side look in hold every unit the front test passes, whichever
+// way the truncations go: at fractions of a pixel along both ends of the range and past the
+// scanner's centre, on either side of 0 and far out on the widest field a map may give.
+TEST_F(cForcesTest, TheSightColumnsHoldEveryUnitTheFrontTestPasses) {
+    StartField();
+    const float scanners[] = {1000.0f, 0.3f, -3.7f, 60.55f, 29990.6f, -29990.4f};
+    for (int team = 0; team < 2; ++team) {
+        cTank tank(0.0f, team);
+        cInfantry soldier(0.0f, team, false);
+        cTank otherTank(0.0f, OtherTeam(team));
+        cInfantry otherSoldier(0.0f, OtherTeam(team), false);
+        for (cUnit* scanner : {static_cast<cUnit*>(&tank), static_cast<cUnit*>(&soldier)}) {
+            for (float x : scanners) {
+                scanner->SetPosition(x, scanner->position.y);
+                float centre = MidX(*scanner);
+                for (float range : {128.0f, 48.0f}) {
+                    cPixelSpan sight = scanner->SightColumns(range), ahead = scanner->AheadColumns();
+                    for (cUnit* other : {static_cast<cUnit*>(&otherTank), static_cast<cUnit*>(&otherSoldier)}) {
+                        float half = 0.5f * static_cast<float>(other->GetWidth());
+                        for (float dx = -range - 6.0f; dx <= range + 6.0f; dx += 1.0f / 16.0f) {
+                            other->SetPosition(centre + dx - half, other->position.y);
+                            int front = scanner->FrontTest(*other, range);
+                            const cPixelSpan& c = other->Columns();
+                            bool inSight = c.first <= sight.last && c.last >= sight.first;
+                            bool inAhead = c.first <= ahead.last && c.last >= ahead.first;
+                            ASSERT_TRUE(front == 0 || inSight) << team << " " << x << " " << range << " " << dx;
+                            ASSERT_TRUE(front <= 0 || inAhead) << team << " " << x << " " << range << " " << dx;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(cForcesTest, VehiclesDriveAt25PxASecondTowardTheEnemy) {
     StartField();
     for (Kind kind : {Tank, Truck, Van}) {

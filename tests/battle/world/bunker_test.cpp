@@ -49,6 +49,30 @@ TEST_F(cGroundWarTest, ANeutralBunkerIsCapturedOnTheFrameASoldierReachesItsDoor)
     }
 }
 
+// The door's integer gate turns away no soldier the window itself holds: buildings at fractions
+// of a pixel, on either side of 0 and far out on the widest field a map may give, soldiers of
+// both widths stepped through the window's edges by fractions of a pixel.
+TEST_F(cGroundWarTest, TheDoorsIntegerGateTurnsAwayNoSoldierInTheWindow) {
+    StartWith("BUNKER 1000 100 2 0\nSUPERBUNKER 1400 2 0\n");
+    const float lefts[] = {1000.0f, 1000.5f, 0.25f, -17.75f, 29940.5f, -29990.25f};
+    cInfantry* soldiers[] = {Soldier(0, 0.0f), Soldier(0, 0.0f, true)};
+    for (cMapObject* building : Map().objects) {
+        for (float left : lefts) {
+            building->SetPosition(left, building->position.y);
+            for (cInfantry* soldier : soldiers) {
+                for (float d = 10.0f; d <= 34.0f; d += 1.0f / 32.0f) {
+                    soldier->SetPosition(left + d, soldier->position.y);
+                    volatile float from = soldier->position.x - building->position.x;
+                    volatile float reach = from + static_cast<float>(soldier->GetWidth());
+                    bool inWindow = reach >= 20.0f && from <= 27.0f;
+                    ASSERT_EQ(AtDoor(*building, *soldier), inWindow) << left << " " << d;
+                }
+            }
+        }
+    }
+    battle->End();
+}
+
 TEST_F(cGroundWarTest, AnEnemyAtTheDoorNeutralisesAOneSoldierBunkerAndASecondRecapturesIt) {
     StartWith("BUNKER 1000 100 1 1\n");
     cBunker* bunker = Find<cBunker>();

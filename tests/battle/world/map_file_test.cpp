@@ -215,7 +215,8 @@ TEST_F(cMapFileTest, TheBunkerShare) {
     }
     // A wreck keeps counting for its side.
     cTestObject* wreck = new cTestObject(MapObjectBunker, 0);
-    wreck->Init(true, false, false, 0, false, true, 0, 0);
+    wreck->Init(cMapObject::Destructible, cMapObject::LeftAsWreck, cMapObject::NoExplosion, 0,
+                cMapObject::NoChopperContact, cMapObject::HitByProjectiles, 0, 0);
     Map().objects.push_back(wreck);
     Map().objects.push_back(new cTestObject(MapObjectBunker, 1));
     Map().Update(20);

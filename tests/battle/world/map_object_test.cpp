@@ -12,8 +12,9 @@ protected:
 };
 
 // The damage model of a balloon-like object (removed when destroyed) or a bunker-like one (a wreck).
-void Arm(cMapObject& o, bool removeWhenDestroyed, int hitPoints) {
-    o.Init(true, removeWhenDestroyed, false, 0, true, true, 100, hitPoints);
+void Arm(cMapObject& o, cMapObject::Remains remains, int hitPoints) {
+    o.Init(cMapObject::Destructible, remains, cMapObject::NoExplosion, 0, cMapObject::ChopperContact,
+           cMapObject::HitByProjectiles, 100, hitPoints);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ TEST_F(cMapObjectTest, HostilityRule) {
     for (const Case& c : cases) {
         for (int flags = 0; flags < 4; ++flags) {
             cTestObject o(MapObjectBunker, c.owner);
-            o.Init(false, false, false, 0, (flags & 1) != 0, (flags & 2) != 0, 0, 1);
+            o.Init(cMapObject::Indestructible, cMapObject::LeftAsWreck, cMapObject::NoExplosion, 0,
+                   cMapObject::ChopperCrash((flags & 1) != 0), cMapObject::ShotTarget((flags & 2) != 0), 0, 1);
             for (int t = 0; t < 3; ++t) {
                 EXPECT_EQ(o.CollidesWithChopper(t), (flags & 1) && c.hostileTo[t]) << c.owner << " " << flags << " " << t;
                 EXPECT_EQ(o.CanBeHitBy(t), (flags & 2) && c.hostileTo[t]) << c.owner << " " << flags << " " << t;
@@ -39,20 +41,25 @@ TEST_F(cMapObjectTest, HostilityRule) {
 TEST_F(cMapObjectTest, ZeroHitPointsDestroyOneDoesNot) {
     struct Case {
         int hitPoints;
-        bool destructible, destroyed;
+        cMapObject::Durability durability;
+        bool destroyed;
     };
-    const Case cases[] = {{1, true, false}, {0, true, true}, {-30, true, true}, {0, false, false}};
+    const Case cases[] = {{1, cMapObject::Destructible, false},
+                          {0, cMapObject::Destructible, true},
+                          {-30, cMapObject::Destructible, true},
+                          {0, cMapObject::Indestructible, false}};
     for (const Case& c : cases) {
         cTestObject o(MapObjectMapGun, 0);
-        o.Init(c.destructible, false, true, 5, false, true, 0, c.hitPoints);
+        o.Init(c.durability, cMapObject::LeftAsWreck, cMapObject::Explodes, 5, cMapObject::NoChopperContact,
+               cMapObject::HitByProjectiles, 0, c.hitPoints);
         EXPECT_EQ(o.Update(20), 0);
-        EXPECT_EQ(o.destroyed, c.destroyed) << c.hitPoints << " " << c.destructible;
+        EXPECT_EQ(o.destroyed, c.destroyed) << c.hitPoints << " " << c.durability;
     }
 }
 
 TEST_F(cMapObjectTest, AWreckIsSkippedByProjectilesAndHelicoptersAndKeepsItsSide) {
     cTestObject o(MapObjectBunker, 1);
-    Arm(o, false, 0);
+    Arm(o, cMapObject::LeftAsWreck, 0);
     o.Update(20);
     ASSERT_TRUE(o.destroyed);
     for (int t = 0; t < 3; ++t) {
@@ -68,7 +75,7 @@ TEST_F(cMapObjectTest, AWreckIsSkippedByProjectilesAndHelicoptersAndKeepsItsSide
 
 TEST_F(cMapObjectTest, AnObjectRemovedWhenDestroyedIsNotMovedOnThatFrame) {
     cTestObject o(MapObjectBalloon, 0, 100.0f, 50.0f);
-    Arm(o, true, 1);
+    Arm(o, cMapObject::RemovedWhenDestroyed, 1);
     o.SetVelocity(0.5f, -0.25f);
     EXPECT_EQ(o.Update(20), 0);
     EXPECT_EQ(o.position.x, 110.0f);

@@ -66,7 +66,7 @@ TEST_F(cPauseMenuTest, UpAndDownHeldTogetherCancelOut) {
     Hold(PadDown);
     Hold(PadUp);
     EXPECT_EQ(Selections(9, 50), (std::vector<int>(9, 0)));
-    EXPECT_EQ(menu->repeatTimer, 200);  // both moved on the ninth
+    EXPECT_EQ(menu->repeatTimer.MsLeft(), 200);  // both moved on the ninth
 }
 
 TEST_F(cPauseMenuTest, SelectActsOnEveryUpdateWhileHeld) {
@@ -97,4 +97,14 @@ TEST_F(cPauseMenuTest, TheHighlightFollowsTheSelectionOnTheNextUpdate) {
     menu->Update(20);
     EXPECT_EQ(menu->items[0].frame, 0);
     EXPECT_EQ(menu->items[1].frame, 1);
+}
+
+// The timer runs down on every update with nothing held: after about 25 days a timer without a
+// floor wraps round to a long wait, and up and down stop answering.
+TEST_F(cPauseMenuTest, UpAndDownStillAnswerAfterWeeksPaused) {
+    const int kThousandSeconds = 1000000;
+    for (int i = 0; i < 2200; ++i) menu->Update(kThousandSeconds);  // 2^31 ms and more
+    Hold(PadDown);
+    menu->Update(16);
+    EXPECT_EQ(menu->selection, 1);
 }

@@ -18,7 +18,7 @@ const float kClearX = 5000.0f;
 class cSolidTestUnit : public cUnit {
 public:
     cSolidTestUnit(int team_, float x, float y, cImageGroup* group)
-        : cUnit(LayerVehicles, x, 100, team_, TeamImageTank, 0, false, false, false) {
+        : cUnit(LayerVehicles, x, 100, team_, TeamImageTank, 0, NoSmoke, NoExplosion, NoSplats) {
         SetImageGroup(group);
         SetPosition(x, y);
     }

@@ -36,7 +36,7 @@ public:
 class cTestUnit : public cUnit {
 public:
     cTestUnit(UnitType type_, int team_, float x)
-        : cUnit(LayerVehicles, x, 100, team_, TeamImageTank, 0, false, false, false), type(type_) {}
+        : cUnit(LayerVehicles, x, 100, team_, TeamImageTank, 0, NoSmoke, NoExplosion, NoSplats), type(type_) {}
     int Update(int) override { return 0; }
     UnitType GetType() const override { return type; }
     UnitType type;

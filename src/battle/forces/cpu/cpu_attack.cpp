@@ -139,15 +139,5 @@ void cImpedeConvoy::Execute(cCPUChopper& chopper, int dt) {
 cUnit* cImpedeConvoy::FindNearestEnemyUnit(cCPUChopper& chopper) {
     cTeam* enemy = cBattle::Instance()->GetTeam(OtherTeam(chopper.team));
     if (!enemy) return nullptr;
-    cUnit* nearest = nullptr;
-    float best = 0.0f;
-    for (cUnit* unit : enemy->units) {
-        if (!unit->visible) continue;
-        float d = CentreDistanceSquared(chopper, *unit);
-        if (!nearest || d < best) {
-            nearest = unit;
-            best = d;
-        }
-    }
-    return nearest;
+    return Nearest(chopper, enemy->units, [](const cUnit& unit) { return unit.visible; });
 }

@@ -1,16 +1,12 @@
 #include "battle/forces/cpu/cpu_chopper.h"
 
 #include "battle/forces/cpu/cpu_behaviours.h"
-#ifdef ROTORFRONT_DIAG
-#include "battle/forces/score_line.h"
-#endif
 
 namespace {
 
 #ifdef ROTORFRONT_DIAG
 const float kReadoutY[2] = {30.0f, 42.0f};
 const char kReadoutHeading[] = "CPU: ";
-const int kReadoutSize = ScoreLineSize(static_cast<int>(sizeof kReadoutHeading) - 1, cCPUChopper::PriorityCount);
 #endif
 
 }  // namespace
@@ -25,13 +21,9 @@ cCPUChopper::cCPUChopper(int team_)
       priorities{new cImpedeChopper(), new cImpedeConvoy(), new cRefuel(), new cGainBunkers(), new cAvoidMissile()}
 #ifdef ROTORFRONT_DIAG
       ,
-      readout(0.0f, kReadoutY[team_ == 0 ? 0 : 1], LayerOverlay)
+      readout(kReadoutY[team_ == 0 ? 0 : 1], kReadoutHeading, PriorityCount)
 #endif
-{
-#ifdef ROTORFRONT_DIAG
-    readoutText.reserve(kReadoutSize);
-#endif
-}
+{}
 
 cCPUChopper::~cCPUChopper() {
     SetTarget(nullptr);
@@ -73,15 +65,11 @@ void cCPUChopper::ChoosePriority(bool force) {
         priorities[currentPriority]->Begin(*this);
     }
 #ifdef ROTORFRONT_DIAG
-    ShowReadout(scores);
+    readout.Show(currentPriority, scores);
 #endif
 }
 
-void cCPUChopper::SetTarget(cRenderable* object) {
-    if (target) target->RemoveListener(this);
-    target = object;
-    if (target) target->AddListener(this);
-}
+void cCPUChopper::SetTarget(cRenderable* object) { Watch(target, object); }
 
 // The pointer goes first, so that the behaviour's end does not stop listening to the object that
 // is telling its listeners.
@@ -90,11 +78,3 @@ void cCPUChopper::OnDestroyed() {
     if (currentPriority != PriorityNone) priorities[currentPriority]->End(*this);
     currentPriority = PriorityNone;
 }
-
-#ifdef ROTORFRONT_DIAG
-// The label copies the line into the text it has reserved.
-void cCPUChopper::ShowReadout(const float (&scores)[PriorityCount]) {
-    FormatScoreLine(readoutText, kReadoutHeading, currentPriority, scores, PriorityCount);
-    readout.SetText(readoutText);
-}
-#endif

@@ -7,9 +7,7 @@
 
 #include "battle/forces/chopper.h"
 #ifdef ROTORFRONT_DIAG
-#include <string>
-
-#include "frame/label.h"
+#include "battle/forces/score_line.h"
 #endif
 
 class cCPUPriority;
@@ -51,12 +49,7 @@ public:
     cRenderable* target;  // watched
     cCPUPriority* priorities[PriorityCount];  // owned
 #ifdef ROTORFRONT_DIAG
-    cLabel readout;
-
-private:
-    void ShowReadout(const float (&scores)[PriorityCount]);
-
-    std::string readoutText;  // reserved once, so a decision allocates nothing
+    cScoreReadout readout;
 #endif
 };
 

@@ -42,16 +42,16 @@ void Consider(const cCPUChopper& chopper, cRenderable& object, const cVector2& f
 }  // namespace
 
 bool cCPUPriority::FlyToObject(cCPUChopper& chopper, const cRenderable& object, const cVector2& offset, float arrive,
-                               float slow, bool centre, bool descend, int mode) {
+                               float slow, Anchor centre, Descent descend, int mode) {
     cVector2 destination = object.position + offset;
-    if (centre) destination += HalfSize(object);
+    if (centre == CentreToCentre) destination += HalfSize(object);
     return FlyTo(chopper, destination, arrive, slow, centre, descend, mode);
 }
 
-bool cCPUPriority::FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, bool centre,
-                         bool descend, int mode) {
+bool cCPUPriority::FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, Anchor centre,
+                         Descent descend, int mode) {
     cVector2 from = chopper.position;
-    if (centre) from += HalfSize(chopper);
+    if (centre == CentreToCentre) from += HalfSize(chopper);
     cVector2 waypoint = PlanPath(chopper, from, destination, 0);
 #ifdef ROTORFRONT_DIAG
     chopper.steeringMark.SetPosition(waypoint);
@@ -65,7 +65,7 @@ bool cCPUPriority::FlyTo(cCPUChopper& chopper, const cVector2& destination, floa
     else if (dx < kEaseReach * slow)
         v.x *= kEaseFactor;
     // Off the ground and the pad first: the flight rules allow no sideways motion on them.
-    if (dx < arrive && descend)
+    if (dx < arrive && descend == Descend)
         v.y = kSink;
     else if (dx > arrive && (chopper.IsOnGround() || chopper.IsOverPad()))
         v.y = kLift;

@@ -5,6 +5,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
 #define ROTORFRONT_BATTLE_FORCES_CPU_CPU_PRIORITY_H
 
+#include "frame/renderable.h"
 #include "frame/vector2.h"
 
 class cCPUChopper;
@@ -23,12 +24,13 @@ enum SteeringMarkFrame {
     MarkNearEdge = 2,  // the point over its near edge
 };
 
-// The centre and descend flags of FlyTo and FlyToObject by name, so that a behaviour's call says how it flies.
-const bool CentreToCentre = true, CornerToCorner = false;
-const bool Descend = true, KeepHeight = false;
-
 class cCPUPriority {
 public:
+    // The centre and descend flags of FlyTo and FlyToObject, each of its own type, so that a
+    // behaviour's call says how it flies and neither fits the other's place.
+    enum Anchor : bool { CornerToCorner = false, CentreToCentre = true };
+    enum Descent : bool { KeepHeight = false, Descend = true };
+
     static constexpr int MaxDepth = 10;
     static constexpr float DetourHeight = 30.0f;  // above the obstacle's top
     static constexpr float SpanWidening = 5.0f;
@@ -43,17 +45,35 @@ public:
     virtual void End(cCPUChopper& chopper) = 0;
     // One frame of flight; true when the helicopter is within `arrive` of the destination
     // horizontally. With `centre` the helicopter's centre flies there, else its corner.
-    virtual bool FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, bool centre,
-                       bool descend, int mode);
+    virtual bool FlyTo(cCPUChopper& chopper, const cVector2& destination, float arrive, float slow, Anchor centre,
+                       Descent descend, int mode);
     // The same toward `object` + `offset`; with `centre` the offset is taken from its centre.
     virtual bool FlyToObject(cCPUChopper& chopper, const cRenderable& object, const cVector2& offset, float arrive,
-                             float slow, bool centre, bool descend, int mode);
+                             float slow, Anchor centre, Descent descend, int mode);
 
     // The next point to fly to on the way to `to`; may fire the gun at what blocks a climb.
     cVector2 PlanPath(cCPUChopper& chopper, const cVector2& from, const cVector2& to, int depth);
     // The obstacle on the segment whose nearer side is horizontally nearest the helicopter, if
     // it is nearer than the search limit: enemy vehicles, then map objects that crash it.
     cRenderable* FindObstacle(cCPUChopper& chopper, const cVector2& from, const cVector2& to);
+
+protected:
+    // The entry of `list` that `keep` accepts whose centre is nearest `from`'s, or null; of two
+    // as near, the earlier.
+    template <class List, class Keep>
+    static typename List::value_type Nearest(const cRenderable& from, const List& list, Keep keep) {
+        typename List::value_type nearest = nullptr;
+        float best = 0.0f;
+        for (typename List::value_type entry : list) {
+            if (!keep(*entry)) continue;
+            float d = CentreDistanceSquared(from, *entry);
+            if (!nearest || d < best) {
+                nearest = entry;
+                best = d;
+            }
+        }
+        return nearest;
+    }
 };
 
 #endif

@@ -103,33 +103,17 @@ void cGainBunkers::Execute(cCPUChopper& chopper, int dt) {
 // One still in the air has just been dropped, before his parachute had time to open: chasing him
 // would hold up the next drop and pull the helicopter down after him.
 cInfantry* cGainBunkers::FindWaitingInfantry(cCPUChopper& chopper) {
-    cInfantry* nearest = nullptr;
-    float best = 0.0f;
-    for (cUnit* unit : OwnTeam(chopper)->units) {
-        if (!unit->visible || unit->GetType() != UnitInfantry || !unit->IsOnGround()) continue;
-        cInfantry* soldier = static_cast<cInfantry*>(unit);
-        if (!soldier->hasParachute) continue;
-        float d = CentreDistanceSquared(chopper, *soldier);
-        if (!nearest || d < best) {
-            nearest = soldier;
-            best = d;
-        }
-    }
-    return nearest;
+    cUnit* nearest = Nearest(chopper, OwnTeam(chopper)->units, [](const cUnit& unit) {
+        return unit.visible && unit.GetType() == UnitInfantry && unit.IsOnGround() &&
+               static_cast<const cInfantry&>(unit).hasParachute;
+    });
+    return static_cast<cInfantry*>(nearest);
 }
 
 cMapObject* cGainBunkers::FindTargetBunker(cCPUChopper& chopper) {
-    cMapObject* nearest = nullptr;
-    float best = 0.0f;
-    for (cMapObject* object : cBattle::Instance()->GetMap().objects) {
-        MapObjectType type = object->GetType();
-        if (object->destroyed || (type != MapObjectBunker && type != MapObjectSuperBunker)) continue;
-        if (object->team == chopper.team) continue;
-        float d = CentreDistanceSquared(chopper, *object);
-        if (!nearest || d < best) {
-            nearest = object;
-            best = d;
-        }
-    }
-    return nearest;
+    int team = chopper.team;
+    return Nearest(chopper, cBattle::Instance()->GetMap().objects, [team](const cMapObject& object) {
+        MapObjectType type = object.GetType();
+        return !object.destroyed && (type == MapObjectBunker || type == MapObjectSuperBunker) && object.team != team;
+    });
 }

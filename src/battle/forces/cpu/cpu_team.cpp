@@ -2,7 +2,6 @@
 
 #include "battle/forces/cpu/cpu_chopper.h"
 #include "battle/forces/cpu/cpu_team_priority.h"
-#include "battle/forces/score_line.h"
 #include "battle/world/map.h"
 #include "frame/numeric.h"
 
@@ -15,7 +14,6 @@ const int kPlanSpreadMs = 15000;
 #ifdef ROTORFRONT_DIAG
 const float kReadoutY[2] = {36.0f, 48.0f};
 const char kReadoutHeading[] = "TEAM: ";
-const int kReadoutSize = ScoreLineSize(static_cast<int>(sizeof kReadoutHeading) - 1, cCPUTeam::PriorityCount);
 #endif
 
 }  // namespace
@@ -25,13 +23,9 @@ cCPUTeam::cCPUTeam(int index_, const cMap& map)
       priorities{nullptr, new cSkirmish(), new cTanks(), new cInfantryGroup(), new cConvoy()}
 #ifdef ROTORFRONT_DIAG
       ,
-      readout(0.0f, kReadoutY[index_ == 0 ? 0 : 1], LayerOverlay)
+      readout(kReadoutY[index_ == 0 ? 0 : 1], kReadoutHeading, PriorityCount)
 #endif
-{
-#ifdef ROTORFRONT_DIAG
-    readoutText.reserve(kReadoutSize);
-#endif
-}
+{}
 
 cCPUTeam::~cCPUTeam() {
     for (int i = 1; i < PriorityCount; ++i) delete priorities[i];
@@ -61,14 +55,6 @@ void cCPUTeam::ChoosePriority() {
         }
     }
 #ifdef ROTORFRONT_DIAG
-    ShowReadout(values);
+    readout.Show(currentPriority, values);
 #endif
 }
-
-#ifdef ROTORFRONT_DIAG
-// The label copies the line into the text it has reserved.
-void cCPUTeam::ShowReadout(const float (&values)[PriorityCount]) {
-    FormatScoreLine(readoutText, kReadoutHeading, currentPriority, values, PriorityCount);
-    readout.SetText(readoutText);
-}
-#endif

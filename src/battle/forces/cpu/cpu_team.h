@@ -5,9 +5,7 @@
 
 #include "battle/forces/team.h"
 #ifdef ROTORFRONT_DIAG
-#include <string>
-
-#include "frame/label.h"
+#include "battle/forces/score_line.h"
 #endif
 
 class cCPUTeamPriority;
@@ -28,12 +26,7 @@ public:
     int currentPriority;
     cCPUTeamPriority* priorities[PriorityCount];  // owned, but for the empty slot 0
 #ifdef ROTORFRONT_DIAG
-    cLabel readout;
-
-private:
-    void ShowReadout(const float (&values)[PriorityCount]);
-
-    std::string readoutText;  // reserved once, so a plan allocates nothing
+    cScoreReadout readout;
 #endif
 };
 

@@ -6,6 +6,10 @@
 
 namespace {
 
+// How every flight here goes, but for the sinking ones.
+const cCPUPriority::Anchor kCentre = cCPUPriority::CentreToCentre;
+const cCPUPriority::Descent kKeepHeight = cCPUPriority::KeepHeight;
+
 class cSteeringTest : public cCPUChopperTest {
 protected:
     // Side 0's helicopter with its centre at `centre`, unfrozen and at rest.
@@ -37,14 +41,14 @@ TEST_F(cSteeringTest, OnTheGroundOrThePadItLiftsOffBeforeItMovesSideways) {
         cVector2 goal = Centre(*chopper) + cVector2(300.0f, 0.0f);
         int liftFrames = 0;
         while (chopper->IsOnGround() || chopper->IsOverPad()) {
-            probe.FlyTo(*chopper, goal, 10.0f, 50.0f, true, false, FaceTravel);
+            probe.FlyTo(*chopper, goal, 10.0f, 50.0f, kCentre, kKeepHeight, FaceTravel);
             EXPECT_EQ(chopper->velocity.x, 0.0f) << onPad;
             EXPECT_FLOAT_EQ(chopper->velocity.y, -0.04f) << onPad;
             chopper->cChopper::Update(20);
             EXPECT_EQ(chopper->position.x, x) << onPad;
             ASSERT_LT(++liftFrames, 10) << onPad;
         }
-        probe.FlyTo(*chopper, goal, 10.0f, 50.0f, true, false, FaceTravel);
+        probe.FlyTo(*chopper, goal, 10.0f, 50.0f, kCentre, kKeepHeight, FaceTravel);
         EXPECT_GT(chopper->velocity.x, 0.19f) << onPad;
         battle->End();
     }
@@ -62,7 +66,8 @@ TEST_F(cSteeringTest, SpeedFollowsTheHorizontalDistanceToThePoint) {
     StartDemo();
     for (const Case& c : cases) {
         cCPUChopper* chopper = CentredAt(cVector2(1000.0f, 100.0f));
-        bool arrived = probe.FlyTo(*chopper, cVector2(1000.0f + c.dx, 100.0f), 10.0f, 50.0f, true, false, FaceTravel);
+        bool arrived =
+            probe.FlyTo(*chopper, cVector2(1000.0f + c.dx, 100.0f), 10.0f, 50.0f, kCentre, kKeepHeight, FaceTravel);
         EXPECT_EQ(arrived, c.arrived) << c.dx;
         EXPECT_FLOAT_EQ(chopper->velocity.x, c.vx) << c.dx;
         EXPECT_EQ(chopper->velocity.y, 0.0f) << c.dx;
@@ -74,13 +79,17 @@ TEST_F(cSteeringTest, SpeedFollowsTheHorizontalDistanceToThePoint) {
 TEST_F(cSteeringTest, OverThePointItMovesOnlyUpOrDown) {
     struct Case {
         float dy;
-        bool descend;
+        cCPUPriority::Descent descend;
         float vy;
-    } cases[] = {{-100.0f, false, -0.2f}, {100.0f, false, 0.2f}, {-100.0f, true, 0.04f}, {100.0f, true, 0.04f}};
+    } cases[] = {{-100.0f, kKeepHeight, -0.2f},
+                 {100.0f, kKeepHeight, 0.2f},
+                 {-100.0f, cCPUPriority::Descend, 0.04f},
+                 {100.0f, cCPUPriority::Descend, 0.04f}};
     StartDemo();
     for (const Case& c : cases) {
         cCPUChopper* chopper = CentredAt(cVector2(1000.0f, 120.0f));
-        EXPECT_TRUE(probe.FlyTo(*chopper, cVector2(1000.0f, 120.0f + c.dy), 10.0f, 50.0f, true, c.descend, FaceTravel));
+        EXPECT_TRUE(
+            probe.FlyTo(*chopper, cVector2(1000.0f, 120.0f + c.dy), 10.0f, 50.0f, kCentre, c.descend, FaceTravel));
         EXPECT_EQ(chopper->velocity.x, 0.0f) << c.dy << " " << c.descend;
         EXPECT_FLOAT_EQ(chopper->velocity.y, c.vy) << c.dy << " " << c.descend;
     }
@@ -124,7 +133,7 @@ TEST_F(cSteeringTest, AnEnemyTankInTheWayIsPassedThirtyPxAboveOneOfItsEdges) {
         EXPECT_EQ(chopper->ammo, 100);
 #ifdef ROTORFRONT_DIAG
         chopper->steeringMark.frame = 4;
-        probe.FlyTo(*chopper, c.to, 10.0f, 50.0f, true, false, FaceTravel);
+        probe.FlyTo(*chopper, c.to, 10.0f, 50.0f, kCentre, kKeepHeight, FaceTravel);
         EXPECT_EQ(chopper->steeringMark.position.x, c.waypoint.x) << c.from.x;
         EXPECT_EQ(chopper->steeringMark.position.y, c.waypoint.y) << c.from.x;
         EXPECT_EQ(chopper->steeringMark.frame, c.mark) << c.from.x;
@@ -153,7 +162,7 @@ TEST_F(cSteeringTest, AfterTenLevelsOfDetoursTheWaypointIsTheHelicoptersOwnPosit
         EXPECT_EQ(chopper->ammo, tanks == 11 ? 100 : 99) << tanks;
         if (tanks == 11) {
             // No motion from the direction: only the lift-off or the sinking could move it.
-            EXPECT_FALSE(probe.FlyTo(*chopper, goal, 10.0f, 50.0f, true, false, FaceTravel));
+            EXPECT_FALSE(probe.FlyTo(*chopper, goal, 10.0f, 50.0f, kCentre, kKeepHeight, FaceTravel));
             EXPECT_EQ(chopper->velocity.x, 0.0f);
             EXPECT_EQ(chopper->velocity.y, 0.0f);
             EXPECT_EQ(chopper->ammo, 100);
@@ -185,14 +194,14 @@ TEST_F(cSteeringTest, ItFacesTheChosenWayNearThePointAndTheWayItFliesElsewhere) 
         chopper->facing = c.facing;
         chopper->turning = false;
         cVector2 point = Centre(*chopper) + cVector2(c.dx, 0.0f);
-        probe.FlyTo(*chopper, point, 10.0f, 50.0f, true, false, c.mode);
+        probe.FlyTo(*chopper, point, 10.0f, 50.0f, kCentre, kKeepHeight, c.mode);
         EXPECT_EQ(chopper->turning, c.turns) << c.team << " " << c.mode << " " << c.facing << " " << c.dx;
         if (!c.turns) continue;
         EXPECT_NE(chopper->targetFacing, c.facing) << c.team << " " << c.mode << " " << c.dx;
         // A second frame in the middle of the turn leaves it running as it is.
         chopper->turnTimer = 100;
         int target = chopper->targetFacing;
-        probe.FlyTo(*chopper, point, 10.0f, 50.0f, true, false, c.mode);
+        probe.FlyTo(*chopper, point, 10.0f, 50.0f, kCentre, kKeepHeight, c.mode);
         EXPECT_EQ(chopper->targetFacing, target);
         EXPECT_EQ(chopper->turnTimer, 100);
     }

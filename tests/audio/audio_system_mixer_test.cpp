@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "audio_fixture.h"
 #include "support/held_audio_device.h"
+#include "support/held_audio_lock.h"
 
 using AudioSystemTest = cAudioTest;
 
@@ -161,6 +164,38 @@ TEST_F(AudioSystemTest, ADeviceOfAnotherFormatKeepsTheMixersOwnPositionEffect) {
         EXPECT_EQ(levels.right, 139);
         EXPECT_EQ(levels.distance, 107);
         EXPECT_EQ(levels.registered, outputs == 2);
+        audio->Close();
+        HoldAudioDevice(false);
+    }
+}
+
+// SDL's audio thread mixes a buffer whenever the main thread lets go of the audio lock: stopping
+// an effect must leave it no moment at which the sound still plays without its levels. A far-off
+// explosion, at (254, 0, 253) nearly silent, would come out in that buffer at full level and
+// centred, a click. Both effects: the game's own, and SDL_mixer's on a mono device.
+TEST_F(AudioSystemTest, AStoppedEffectPlaysNoBufferUnpositioned) {
+    for (int outputs : {2, 1}) {
+        SCOPED_TRACE(outputs);
+        HoldAudioDevice(true, AUDIO_S16LSB, outputs);
+        ASSERT_EQ(audio->Open(), 0);
+        int channel = audio->PlayStationary(SoundExplosion, cVector2(-3000.0f, 0.0f), -1);
+        ASSERT_GE(channel, 0);
+        const cChannelLevels& levels = audio->ChannelLevels(channel);
+        ASSERT_TRUE(levels.Holds(254, 0, 253));
+        std::vector<Uint8> buffer(static_cast<size_t>(HeldAudioBufferBytes()));
+        int buffers = 0, loudest = 0;
+        OnHeldAudioLockLetGo([&] {
+            ASSERT_TRUE(MixHeldAudio(buffer.data(), static_cast<int>(buffer.size())));
+            ++buffers;
+            const Sint16* s = reinterpret_cast<const Sint16*>(buffer.data());
+            for (size_t i = 0; i < buffer.size() / 2; ++i) loudest = std::max(loudest, std::abs(s[i]));
+        });
+        audio->StopChannel(channel);
+        OnHeldAudioLockLetGo(nullptr);
+        EXPECT_GT(buffers, 0);
+        // The tone of the fixture at the channel's volume reaches 1500, positioned about 12.
+        EXPECT_LT(loudest, 100);
+        EXPECT_EQ(Mix_Playing(channel), 0);
         audio->Close();
         HoldAudioDevice(false);
     }
