@@ -3,6 +3,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_TEAM_H
 #define ROTORFRONT_BATTLE_FORCES_TEAM_H
 
+#include <cstddef>
 #include <vector>
 
 #include "battle/forces/unit_index.h"
@@ -21,6 +22,11 @@ enum TeamStatus {
 class cTeam : public cDestructionListener {
 public:
     static constexpr int MaxUnits = 50;
+    static constexpr int SquadSize = 5;
+    // Each kind of ground unit's pool holds, from the battle's start, as many as both sides may
+    // field, all of that kind: a purchase is refused only once a side holds MaxUnits, so a last
+    // squad may go beyond.
+    static constexpr size_t UnitPoolChunk = 2 * (MaxUnits + SquadSize);
 
     cTeam(int index, int cash, cChopper* chopper);
     ~cTeam() override;

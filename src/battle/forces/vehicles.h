@@ -3,6 +3,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_VEHICLES_H
 #define ROTORFRONT_BATTLE_FORCES_VEHICLES_H
 
+#include "battle/forces/team.h"
 #include "battle/forces/unit.h"
 #include "frame/object_pool.h"
 
@@ -28,7 +29,7 @@ protected:
     float Speed() const;
 };
 
-class cTank : public cVehicle, public cPooled<cTank, 32> {
+class cTank : public cVehicle, public cPooled<cTank, cTeam::UnitPoolChunk> {
 public:
     cTank(float x, int team);
     ~cTank() override;
@@ -43,7 +44,7 @@ private:
     void EngageTarget(const cUnit& target, int dt);
 };
 
-class cTruck : public cVehicle, public cPooled<cTruck, 16> {
+class cTruck : public cVehicle, public cPooled<cTruck, cTeam::UnitPoolChunk> {
 public:
     cTruck(float x, int team);
     ~cTruck() override;
@@ -53,7 +54,7 @@ public:
     bool missileLoaded;
 };
 
-class cVan : public cVehicle, public cPooled<cVan, 16> {
+class cVan : public cVehicle, public cPooled<cVan, cTeam::UnitPoolChunk> {
 public:
     cVan(float x, int team);
     ~cVan() override;
