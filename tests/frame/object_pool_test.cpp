@@ -35,8 +35,10 @@ TEST(ObjectPoolTest, ReusesTheLastFreedBlockAndGrowsOnlyWhenDry) {
     EXPECT_EQ(pool.Take(), taken[0]);
     EXPECT_EQ(pool.Take(), taken[1]);
     EXPECT_EQ(pool.Capacity(), 3u) << "blocks given back are reused before the pool grows";
+    for (size_t i = 0; i < taken.size(); ++i) *static_cast<size_t*>(taken[i]) = 100 + i;
     taken.push_back(pool.Take());
     EXPECT_EQ(pool.Capacity(), 6u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*static_cast<size_t*>(taken[i]), 100 + i) << "growing moves nothing out";
     for (int i = 0; i < 2; ++i) taken.push_back(pool.Take());
     taken.push_back(pool.Take());
     EXPECT_EQ(pool.Capacity(), 12u);
