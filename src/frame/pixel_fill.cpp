@@ -15,8 +15,8 @@ namespace {
 // an instruction count (callgrind, the desktop's measure) charges a byte at a time: sixteen-byte
 // stores cost the processor no more and count as the stores they are. On the handheld the screen
 // lies outside the data cache, and each store instruction goes to memory as a burst of its own:
-// one of eight registers moves four times what the C library's two-register stores do for about
-// the cost of two of them.
+// one of many registers moves several times what the C library's two-register stores do for
+// little more than the cost of one.
 void ClearBytes(void* pixels, size_t bytes) {
 #if defined(__SSE2__)
     __m128i* p = static_cast<__m128i*>(pixels);
@@ -30,7 +30,10 @@ void ClearBytes(void* pixels, size_t bytes) {
     }
     std::memset(p, 0, bytes % 64);
 #elif defined(__arm__) && !defined(__thumb__)
-    size_t blocks = bytes / 32;
+    // Eleven registers: all that the compiler leaves an asm beside its two operands and the
+    // frame pointer, each store well within the sixteen words the write buffer holds.
+    const size_t kBlockBytes = 44;
+    size_t blocks = bytes / kBlockBytes;
     if (reinterpret_cast<uintptr_t>(pixels) % 4 != 0 || blocks == 0) {
         std::memset(pixels, 0, bytes);
         return;
@@ -44,15 +47,18 @@ void ClearBytes(void* pixels, size_t bytes) {
         "mov r6, #0\n\t"
         "mov r7, #0\n\t"
         "mov r8, #0\n\t"
-        "mov r9, #0\n"
+        "mov r9, #0\n\t"
+        "mov r10, #0\n\t"
+        "mov r12, #0\n\t"
+        "mov lr, #0\n"
         "1:\n\t"
-        "stmia %0!, {r2-r9}\n\t"
+        "stmia %0!, {r2-r10, r12, lr}\n\t"
         "subs %1, %1, #1\n\t"
         "bne 1b"
         : "+r"(p), "+r"(blocks)
         :
-        : "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "cc", "memory");
-    std::memset(p, 0, bytes % 32);
+        : "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10", "r12", "lr", "cc", "memory");
+    std::memset(p, 0, bytes % kBlockBytes);
 #else
     std::memset(pixels, 0, bytes);
 #endif
