@@ -59,6 +59,8 @@ TEST(ObjectPoolTest, AFreshChunkIsTakenInAddressOrder) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(static_cast<char*>(pool.Take()), first + i * pool.BlockSize());
     EXPECT_EQ(pool.BlockSize() % alignof(std::max_align_t), 0u);
     EXPECT_GE(pool.BlockSize(), 40u);
+    for (int i = 0; i < 4; ++i) pool.Give(first + i * pool.BlockSize());
+    EXPECT_EQ(pool.Release(), 0);
 }
 
 TEST(ObjectPoolTest, ReleaseKeepsEverythingWhileABlockIsOut) {
