@@ -5,10 +5,10 @@
 #include "frame/numeric.h"
 #include "frame/random_numbers.h"
 
-// The game's sequence is the desktop C library's, draw for draw: the pinned demonstrations were
-// played on it. Seeds at the edges of the seeding arithmetic (0, which seeds as 1, the largest
-// word, those above it that start negative) and the pinned runs' own, each over enough draws to
-// wrap the table many times; one seed over ten million.
+// The game's re-entrant draws are rand's own sequence, draw for draw: the pinned demonstrations
+// were played on rand. Seeds at the edges of the library's seeding arithmetic (0, which seeds as
+// 1, the largest word, those above it that start negative) and the pinned runs' own, each over
+// enough draws to wrap the table many times; one seed over ten million.
 TEST(RandomNumbersTest, DrawsTheCLibrarysSequence) {
     cRandomNumbers* numbers = cRandomNumbers::Instance();
     const unsigned seeds[] = {0u, 1u, 5u, 9u, 23u, 127773u, 2147483646u, 2147483647u, 2147483648u, 4294967295u};
