@@ -5,7 +5,7 @@
 //
 //   build/bench/battle_bench [--scenario NAME[,NAME...]] [--audio closed|open|both]
 //                            [--warmup N] [--frames N] [--callgrind window|frames] [--marks]
-//                            [--startup N] [--sites]
+//                            [--startup N]
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +39,6 @@ struct cOptions {
     CallgrindMode callgrind = CallgrindOff;
     bool marks = false;
     int startupRuns = 10;
-    bool allSites = false;
     // The fixture maps: the demonstrations measured stay the battles they were, whatever becomes
     // of the shipped maps.
     const char* data = ROTORFRONT_FIXTURE_DIR;
@@ -48,7 +47,7 @@ struct cOptions {
 int Usage(FILE* to, int status) {
     std::fprintf(to,
                  "usage: battle_bench [--scenario NAME[,NAME...]] [--audio closed|open|both] [--warmup N]\n"
-                 "                    [--frames N] [--callgrind window|frames] [--marks] [--startup N] [--sites]\n"
+                 "                    [--frames N] [--callgrind window|frames] [--marks] [--startup N]\n"
                  "                    [--data DIR] [--list]\n");
     return status;
 }
@@ -64,8 +63,8 @@ int ParseOptions(int argc, char** argv, cOptions& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--sites" || a == "--marks") {
-            (a == "--sites" ? o.allSites : o.marks) = true;
+        if (a == "--marks") {
+            o.marks = true;
             continue;
         }
         if (a == "--list") {
@@ -257,11 +256,11 @@ int main(int argc, char** argv) {
         }
         if (open) cAudioSystem::Instance()->Close();
     }
-    std::printf("\nAllocation sites in the measured passes%s:\n", o.allSites ? "" : " other than creating objects");
-    for (const cScenarioFigures& f : all) PrintSites(stdout, f, o.allSites);
+    std::printf("\nAllocation sites in the measured passes:\n");
+    for (const cScenarioFigures& f : all) PrintSites(stdout, f);
     PrintMixerAllocations(stdout, all);
     std::printf("(r/flr: median render over the bare clear and flip's; peak u/p/e: live units, projectiles,\n"
-                " effects; allocs oth: per pass, outside creating objects; * peak RSS of the whole run)\n");
+                " effects; allocs: every allocation of the main thread per pass; * peak RSS of the whole run)\n");
     app.EndLoop();
     cDisplay::Instance()->ClearLayers();
     cImageBank::Instance()->FreeAll();

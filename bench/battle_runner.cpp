@@ -25,6 +25,7 @@
 #include "frame/flow_code.h"
 #include "frame/image_bank.h"
 #include "frame/input.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 #include "players.h"
 #include "support/battle_digest.h"
@@ -263,7 +264,7 @@ int Play(const cOptions& o, SDL_Surface* screen) {
     cBattle battle;
     cAudioRun audio(o.audio);
     if (!audio.Open()) return 1;
-    std::srand(o.seed);
+    SeedRandom(o.seed);
     const long long limitMs = static_cast<long long>(o.minutes * 60000.0);
     long long ms = 0;
     int frame = 0;

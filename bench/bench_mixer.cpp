@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "audio/audio_system.h"
+#include "frame/numeric.h"
 #include "support/held_audio_device.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool cMixerScenario::Begin(int count, bool positioned_) {
     positioned = positioned_;
     passes = 0;
     channelOf.assign(static_cast<size_t>(effects), -1);
-    std::srand(1);
+    SeedRandom(1);
     HoldAudioDevice(true);
     open = cAudioSystem::Instance()->Open() == 0;
     if (!open) {

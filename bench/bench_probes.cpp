@@ -65,8 +65,8 @@ bool Counting() { return counting && pthread_equal(pthread_self(), countingThrea
 // SDL_mixer drops a channel's effects whenever its sound ends or is halted, so the game puts its
 // position effect on each sound it starts (or, on a device of another format, has the library
 // build its own anew), on the heap, inside the library, where the caller's address names no game
-// function. Those blocks belong to starting the sound; any other setting that allocates is told
-// apart. The two markers stand in for the caller as the sites' addresses.
+// function. The two markers stand in for the caller as the sites' addresses, telling the blocks
+// of starting a sound from those of any other setting.
 int startingChannel = -1;  // started by Mix_PlayChannelTimed, its position not yet set
 void* mixerEffectSite = nullptr;
 __attribute__((noinline, noipa)) void MixerEffectOfStartingSound() { asm volatile(""); }
@@ -93,31 +93,6 @@ void* CountedNew(size_t n, void* caller) {
     void* p = std::malloc(n ? n : 1);
     --insideNew;
     return p;
-}
-
-// The places that make what a battle is made of: its objects, their entries in the owning lists
-// and the display layers, and the sound events.
-bool IsCreator(const std::string& name) {
-    static const char* const kCreators[] = {
-        "cProjectiles::Add", "cEffects::Add", "cTeam::Buy", "(anonymous namespace)::Make", "cMap::AddBalloon",
-        "cAudioSystem::Play", "cDisplay::Add", "cUnit::Explode", "cUnit::LeaveSplats", "cFireworksShell::Update",
-        "cScenarioRunner::TopUp", "(anonymous namespace)::MixerEffectOfStartingSound",
-    };
-    for (const char* c : kCreators)
-        if (name.compare(0, std::strlen(c), c) == 0) return true;
-    return false;
-}
-
-// A site's name is its chain of inlined calls, innermost first, joined by " < ": it is a
-// creation when any function in the chain is one of the creators.
-bool IsCreation(const std::string& chain) {
-    for (size_t start = 0; start < chain.size();) {
-        size_t end = chain.find(" < ", start);
-        if (end == std::string::npos) end = chain.size();
-        if (IsCreator(chain.substr(start, end - start))) return true;
-        start = end + 3;
-    }
-    return false;
 }
 
 std::string Demangled(const char* symbol) {
@@ -270,8 +245,7 @@ std::vector<cAllocationSite> Sites() {
     std::vector<cAllocationSite> out;
     for (const cSiteSlot& s : sites) {
         if (!s.address) continue;
-        std::string name = NameOf(s.address);
-        out.push_back({name, s.count, IsCreation(name)});
+        out.push_back({NameOf(s.address), s.count});
     }
     std::sort(out.begin(), out.end(),
               [](const cAllocationSite& a, const cAllocationSite& b) { return a.count > b.count; });

@@ -22,7 +22,6 @@ struct cFrameCounts {
 struct cAllocationSite {
     std::string name;  // the function that asked, demangled where the binary exports it
     int64_t count;
-    bool creation;  // one of the places that make the battle's objects, their list entries and sounds
 };
 
 namespace probes {

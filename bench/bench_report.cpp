@@ -31,44 +31,35 @@ double Median(const std::vector<int64_t>& v) {
 
 int64_t Max(const std::vector<int64_t>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
-int64_t OtherAllocations(const cScenarioFigures& f) {
-    int64_t other = 0;
-    for (const cAllocationSite& s : f.sites) other += s.creation ? 0 : s.count;
-    return other;
-}
-
 }  // namespace
 
 void PrintHeader(FILE* out) {
     std::fprintf(out,
-                 "%-15s %-6s %5s | %-22s | %-22s | %-22s | %6s | %-14s | %-17s | %-13s | %-9s | %s\n", "scenario",
+                 "%-15s %-6s %5s | %-22s | %-22s | %-22s | %6s | %-14s | %-15s | %-13s | %-9s | %s\n", "scenario",
                  "audio", "pass", "update us med/p99/max", "render us med/p99/max", "total us med/p99/max (at)",
-                 "r/flr", "peak u/p/e", "allocs mean/max/oth", "blits med/max", "fills med", "peak RSS");
+                 "r/flr", "peak u/p/e", "allocs mean/max", "blits med/max", "fills med", "peak RSS");
 }
 
 void PrintRow(FILE* out, const cScenarioFigures& f, double floorRender) {
     cSpread u = SpreadOf(f.updateUs), r = SpreadOf(f.renderUs), t = SpreadOf(f.totalUs);
-    double frames = static_cast<double>(f.totalUs.size());
     char peak[32];
     std::snprintf(peak, sizeof peak, "%.1f MB%s", static_cast<double>(f.peakKb) / 1024.0, f.peakOfScenario ? "" : "*");
     std::fprintf(out,
                  "%-15s %-6s %5zu | %6.1f %6.1f %7.1f | %6.1f %6.1f %7.1f | %6.1f %6.1f %7.1f@%-4d | %6.2f | "
-                 "%4d %4d %4d | %5.2f %4lld %6.3f | %5.0f %6lld | %9.0f | %s\n",
+                 "%4d %4d %4d | %8.3f %6lld | %5.0f %6lld | %9.0f | %s\n",
                  f.name.c_str(), f.audio.c_str(), f.totalUs.size(), u.median, u.p99, u.max, r.median, r.p99, r.max,
                  t.median, t.p99, t.max, t.maxAt, floorRender > 0 ? r.median / floorRender : 0.0, f.peakUnits,
                  f.peakProjectiles, f.peakEffects, Mean(f.allocations), static_cast<long long>(Max(f.allocations)),
-                 frames > 0 ? static_cast<double>(OtherAllocations(f)) / frames : 0.0, Median(f.blits),
-                 static_cast<long long>(Max(f.blits)), Median(f.fills), peak);
+                 Median(f.blits), static_cast<long long>(Max(f.blits)), Median(f.fills), peak);
 }
 
 // A site is named by the function its call was inlined into, the last of its chain.
-void PrintSites(FILE* out, const cScenarioFigures& f, bool all) {
+void PrintSites(FILE* out, const cScenarioFigures& f) {
     for (const cAllocationSite& s : f.sites) {
-        if (s.creation && !all) continue;
         size_t last = s.name.rfind(" < ");
         std::string where = last == std::string::npos ? s.name : s.name.substr(last + 3);
-        std::fprintf(out, "  %-15s %-6s %8lld allocations %s %s\n", f.name.c_str(), f.audio.c_str(),
-                     static_cast<long long>(s.count), s.creation ? "creating objects:" : "elsewhere:", where.c_str());
+        std::fprintf(out, "  %-15s %-6s %8lld allocations in %s\n", f.name.c_str(), f.audio.c_str(),
+                     static_cast<long long>(s.count), where.c_str());
     }
 }
 

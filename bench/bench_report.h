@@ -32,8 +32,8 @@ struct cScenarioFigures {
 void PrintHeader(FILE* out);
 // One row; floorRender is the bare clear and flip's median render in the same run.
 void PrintRow(FILE* out, const cScenarioFigures& f, double floorRender);
-// The call sites of the allocations that are not part of creating an object; all with `all`.
-void PrintSites(FILE* out, const cScenarioFigures& f, bool all);
+// The call sites of the measured passes' allocations, the most frequent first.
+void PrintSites(FILE* out, const cScenarioFigures& f);
 // The mixer's scenarios' allocations in its callback, which runs on the audio thread in the game.
 void PrintMixerAllocations(FILE* out, const std::vector<cScenarioFigures>& all);
 

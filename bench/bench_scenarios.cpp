@@ -12,6 +12,7 @@
 #include "frame/app.h"
 #include "frame/display.h"
 #include "frame/flow_code.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 
 namespace {
@@ -95,7 +96,7 @@ bool cScenarioRunner::Begin(const cScenario& s) {
     settings->startLives = 3;
     settings->shrapnel = s.kind == ScenarioStress ? kCrazyShrapnel : 0;
     app.frontend.DestroyScreens();
-    std::srand(1);
+    SeedRandom(1);
     app.battle.Start();
     app.inBattle = 1;
     return true;

@@ -34,7 +34,7 @@ struct cStrip {
 
     void Mark(float x, float y, int w, int h, int rise, int colour) const {
         int column = 0, row = 0;
-        if (MiniMapCell(x, y, width, kViewWidth, kStripHeight, column, row)) marks.push_back({column, row - rise, w, h, colour});
+        if (MiniMapCell(x, y, width, static_cast<float>(kViewWidth), static_cast<float>(kStripHeight), column, row)) marks.push_back({column, row - rise, w, h, colour});
     }
     void Stand(float x, float y, int w, int h, int colour) const { Mark(x, y, w, h, h, colour); }
 };

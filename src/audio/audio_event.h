@@ -4,6 +4,7 @@
 
 #include <SDL_mixer.h>
 
+#include "frame/object_pool.h"
 #include "frame/vector2.h"
 
 class cAudioEvent {
@@ -19,7 +20,7 @@ public:
 };
 
 // Menu sounds and the player's own explosion: centred and never attenuated.
-class cOmniPresentAudioEvent : public cAudioEvent {
+class cOmniPresentAudioEvent : public cAudioEvent, public cPooled<cOmniPresentAudioEvent, 16> {
 public:
     int GetDistance(const cVector2&) const override { return 0; }
     int GetLeftVolume(const cVector2&) const override { return 127; }
@@ -28,7 +29,7 @@ public:
 };
 
 // Anchored where it started: the sound does not follow the object that made it.
-class cStationaryAudioEvent : public cAudioEvent {
+class cStationaryAudioEvent : public cAudioEvent, public cPooled<cStationaryAudioEvent, 16> {
 public:
     explicit cStationaryAudioEvent(const cVector2& p) : position(p) {}
     cVector2 GetPosition() const override { return position; }

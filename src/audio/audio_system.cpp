@@ -32,8 +32,10 @@ const SampleFile kSampleFiles[] = {
 const int kDefaultVolume = 64;
 }  // namespace
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cAudioSystem* cAudioSystem::Instance() {
-    static cAudioSystem* instance = new cAudioSystem();
+    static cAudioSystem* instance = nullptr;
+    if (!instance) instance = new cAudioSystem();
     return instance;
 }
 
@@ -46,6 +48,7 @@ cAudioSystem::cAudioSystem()
     songLabel.visible = false;
     songLabel.SetPosition(0.0f, 230.0f);
     for (cAudioEvent*& e : channelEvents) e = nullptr;
+    ReservePools<cOmniPresentAudioEvent, cStationaryAudioEvent>();
 }
 
 void cAudioSystem::SetSfxVolume(int volume) { Mix_Volume(-1, volume); }

@@ -1,10 +1,15 @@
 #include "frame/destructible.h"
 
+// The watchers beyond the first few come in crowds (a column of trucks' missiles homing on one
+// helicopter): room is made for a crowd at once, so that it grows the list once, not at every
+// doubling.
 void cListenerList::push_back(cDestructionListener* l) {
-    if (fewCount < kFew && more.empty())
+    if (fewCount < kFew && more.empty()) {
         few[fewCount++] = l;
-    else
-        more.push_back(l);
+        return;
+    }
+    if (more.size() == more.capacity()) more.reserve(more.capacity() < kCrowd ? kCrowd : 2 * more.capacity());
+    more.push_back(l);
 }
 
 void cListenerList::erase(cDestructionListener* l) {

@@ -34,7 +34,9 @@ protected:
 // frame, and a heap block for every one of them would be an allocation per frame.
 class cListenerList {
 public:
-    cListenerList() : few(), fewCount(0) {}
+    // The slots from fewCount on are never read, so a new object's are left as they are: eight
+    // stores fewer for each of the hundreds of objects a busy frame makes.
+    cListenerList() : fewCount(0) {}
 
     size_t size() const { return fewCount + more.size(); }
     bool empty() const { return size() == 0; }
@@ -47,6 +49,7 @@ public:
 
 private:
     static const size_t kFew = 8;
+    static const size_t kCrowd = 32;
     cDestructionListener*& At(size_t i) { return i < kFew ? few[i] : more[i - kFew]; }
     void Truncate(size_t n);
 

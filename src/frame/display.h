@@ -5,9 +5,8 @@
 
 #include <SDL.h>
 
-#include <list>
-
 #include "frame/draw_layer.h"
+#include "frame/layer_list.h"
 
 class cRenderable;
 
@@ -16,18 +15,18 @@ public:
     static cDisplay* Instance();
 
     int Init(SDL_Surface* screen);
-    // Clears to black, draws layers 0..10 in insertion order, flips.
+    // Clears the whole screen to black, draws layers 0..10 in insertion order, flips.
     int Render(float camX, float camY);
     void Add(cRenderable* object, int layer);
     void Remove(cRenderable* object, int layer);
     int ClearLayers();
 
     SDL_Surface* screen;
-    SDL_Rect clearRect;
-    std::list<cRenderable*> layers[LayerCount];
+    cLayerList layers[LayerCount];
 
 private:
     cDisplay();
+    void Forget(cLayerEntry* entry);
 };
 
 #endif

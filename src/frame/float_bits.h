@@ -109,6 +109,49 @@ inline bool SumReaches(float y, int h, int line) {
     return y + static_cast<float>(h) >= static_cast<float>(line);
 }
 
+// static_cast<float>(v), exact for every int under 2^24 in magnitude (frame times, ages, image
+// sizes): such a float holds the int's bits from its highest set one down. Larger ones convert.
+inline float IntegerIntToFloat(int v) {
+    if (v == 0) return 0.0f;
+    if (v > 0 && v < (1 << 24)) return BitsFloat(SmallIntBits(v));
+    if (v < 0 && v > -(1 << 24)) return BitsFloat(SmallIntBits(-v) | 0x80000000u);
+    return static_cast<float>(v);
+}
+
+inline float IntToFloat(int v) { return SoftFloat ? IntegerIntToFloat(v) : static_cast<float>(v); }
+
+// 0.5f * static_cast<float>(v), an object's centre from its edge: halving a whole number under
+// 2^24 only lowers the float's exponent.
+inline float IntegerHalfOf(int v) {
+    if (v > 0 && v < (1 << 24)) return BitsFloat(SmallIntBits(v) - (1u << 23));
+    return 0.5f * static_cast<float>(v);
+}
+
+inline float HalfOf(int v) { return SoftFloat ? IntegerHalfOf(v) : 0.5f * static_cast<float>(v); }
+
+// A float's place in the order of values, from its bits: a non-negative float's bits order as
+// its value, a negative one's in reverse, and both zeros come to 0. Not for a NaN.
+inline int32_t OrderOf(float f) {
+    int32_t b = static_cast<int32_t>(FloatBits(f));
+    return b >= 0 ? b : -(b & 0x7FFFFFFF);
+}
+
+inline bool IsNaN(float f) { return (FloatBits(f) & 0x7FFFFFFFu) > 0x7F800000u; }
+
+// a < b and a <= b, false where either is a NaN, as the float compares answer them.
+inline bool IntegerLess(float a, float b) { return !IsNaN(a) && !IsNaN(b) && OrderOf(a) < OrderOf(b); }
+inline bool IntegerLessOrEqual(float a, float b) { return !IsNaN(a) && !IsNaN(b) && OrderOf(a) <= OrderOf(b); }
+
+inline bool Less(float a, float b) { return SoftFloat ? IntegerLess(a, b) : a < b; }
+inline bool LessOrEqual(float a, float b) { return SoftFloat ? IntegerLessOrEqual(a, b) : a <= b; }
+
+// a - b, answered without the subtraction where b is +0 (the battle's camera row always is) and
+// a is finite: a - (+0) is then a itself, bit for bit, a zero's sign included.
+inline float Difference(float a, float b) {
+    if (FloatBits(b) == 0 && (FloatBits(a) & 0x7F800000u) != 0x7F800000u) return a;
+    return a - b;
+}
+
 // (static_cast<float>(r) * max) * 2^-31 for 0 <= r < 2^31, rounded as single-precision float
 // arithmetic rounds each step: what RandomFloat makes of the C library's number.
 float IntegerScaleRandom(int r, float max);

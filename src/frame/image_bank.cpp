@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/bmp_header.h"
+#include "frame/pixel_fill.h"
 
 cImageGroup::cImageGroup() { images.reserve(1); }
 
@@ -46,7 +47,7 @@ void cImageGroup::BlitPart(int i, SDL_Surface* dst, int x, int y, int sx, int sy
                      static_cast<Uint16>(h)};
     SDL_Rect to = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
                    static_cast<Uint16>(h)};
-    SDL_BlitSurface(src, &from, dst, &to);
+    BlitOnto(src, &from, dst, &to);
 }
 
 void cImageGroup::Blit(int i, SDL_Surface* dst, int x, int y) const {
@@ -110,8 +111,10 @@ const NumberedFiles kTeamGroups[TeamImageKindCount][2][2] = {
 
 }  // namespace
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cImageBank* cImageBank::Instance() {
-    static cImageBank* instance = new cImageBank();
+    static cImageBank* instance = nullptr;
+    if (!instance) instance = new cImageBank();
     return instance;
 }
 

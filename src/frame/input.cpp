@@ -2,8 +2,10 @@
 
 #include "frame/platform.h"
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cInput* cInput::Instance() {
-    static cInput* instance = new cInput();
+    static cInput* instance = nullptr;
+    if (!instance) instance = new cInput();
     return instance;
 }
 

@@ -19,7 +19,11 @@ const int NeutralTeam = 2;
 inline float NegIf(int team, const float& v) { return team == 0 ? v : -v; }
 inline int OtherTeam(int team) { return team == 0 ? 1 : (team == 1 ? 0 : NeutralTeam); }
 
+// The random numbers (cRandomNumbers): seeded from the clock, or as given; NextRandom draws the
+// raw number RandomInt and RandomFloat are made from.
 void SeedRandom();
+void SeedRandom(unsigned seed);
+int NextRandom();
 int RandomInt(int n);
 float RandomFloat(float max);
 

@@ -96,8 +96,10 @@ void PlatformHandBack() {
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
 }
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cPlatform* cPlatform::Instance() {
-    static cPlatform* instance = new cPlatform();
+    static cPlatform* instance = nullptr;
+    if (!instance) instance = new cPlatform();
     return instance;
 }
 

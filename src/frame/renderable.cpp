@@ -34,14 +34,13 @@ cRenderable::~cRenderable() {
 }
 
 void cRenderable::Draw(float camX, float camY, SDL_Surface* dst) {
-    if (!(position.x + static_cast<float>(GetWidth()) > camX && position.x < camX + static_cast<float>(dst->w)))
-        return;
+    if (!(Less(camX, position.x + IntToFloat(GetWidth())) && Less(position.x, camX + IntToFloat(dst->w)))) return;
     if (!imageGroup) return;
-    imageGroup->Blit(frame, dst, static_cast<int>(position.x - camX), static_cast<int>(position.y - camY));
+    imageGroup->Blit(frame, dst, TruncateToInt(position.x - camX), TruncateToInt(Difference(position.y, camY)));
 }
 
 int cRenderable::Update(int dt) {
-    float t = static_cast<float>(dt);
+    float t = IntToFloat(dt);
     Move(velocity.x * t, velocity.y * t);
     return 0;
 }
@@ -195,14 +194,12 @@ bool cRenderable::SegmentHitsBox(const cVector2& p1, const cVector2& p2, float m
 }
 
 cVector2 CentreOffset(const cRenderable& a, const cRenderable& b) {
-    cVector2 ca(a.position.x + 0.5f * static_cast<float>(a.GetWidth()),
-                a.position.y + 0.5f * static_cast<float>(a.GetHeight()));
-    cVector2 cb(b.position.x + 0.5f * static_cast<float>(b.GetWidth()),
-                b.position.y + 0.5f * static_cast<float>(b.GetHeight()));
+    cVector2 ca(a.position.x + HalfOf(a.GetWidth()), a.position.y + HalfOf(a.GetHeight()));
+    cVector2 cb(b.position.x + HalfOf(b.GetWidth()), b.position.y + HalfOf(b.GetHeight()));
     return cb - ca;
 }
 
-float CentreAcross(const cRenderable& r) { return r.position.x + 0.5f * static_cast<float>(r.GetWidth()); }
+float CentreAcross(const cRenderable& r) { return r.position.x + HalfOf(r.GetWidth()); }
 
 float CentreOffsetX(const cRenderable& a, const cRenderable& b) { return CentreAcross(b) - CentreAcross(a); }
 

@@ -6,11 +6,11 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <list>
 
 #include "frame/destructible.h"
 #include "frame/draw_layer.h"
 #include "frame/image_bank.h"
+#include "frame/layer_list.h"
 #include "frame/vector2.h"
 
 // The battlefield's ground line and the top line that nothing flies above.
@@ -73,12 +73,12 @@ public:
     int frame;
     bool visible;
     int layer;
-    // The display's bookkeeping, so that leaving a layer of thousands is not a walk through it:
-    // how many entries the display holds for this object, and where the first one stands when
-    // it is known (displayLayer is then its layer, otherwise NoLayer).
-    int displayEntries = 0;
+    // The display's bookkeeping, so that joining a layer costs no allocation and leaving one of
+    // thousands is not a walk through it: the object's own entry, the layer whose list holds it
+    // (NoLayer while it is in none), and how many more entries the display made for the object.
+    cLayerEntry layerEntry = {nullptr, nullptr, nullptr};
     int displayLayer = NoLayer;
-    std::list<cRenderable*>::iterator displayEntry;
+    int extraEntries = 0;
 
 protected:
     // The shown frame's size, in the header so that classes whose size is always their frame's

@@ -50,8 +50,10 @@ void ReadSongsLine(std::istream& in, std::string& line) {
 }
 }  // namespace
 
+// Without a guarded static: made by the main thread's first call, before any other thread runs.
 cSettings* cSettings::Instance() {
-    static cSettings* instance = new cSettings();
+    static cSettings* instance = nullptr;
+    if (!instance) instance = new cSettings();
     return instance;
 }
 

@@ -4,18 +4,6 @@
 
 #include "frame/numeric.h"
 
-cVector2& cVector2::operator+=(const cVector2& v) {
-    x += v.x;
-    y += v.y;
-    return *this;
-}
-
-cVector2& cVector2::operator*=(float s) {
-    x *= s;
-    y *= s;
-    return *this;
-}
-
 cVector2& cVector2::operator/=(float s) {
     if (s == 0.0f) return *this;
     x /= s;
@@ -58,7 +46,3 @@ cVector2& cVector2::Rotate(float a) {
     y = static_cast<float>(X * s + c * Y);
     return *this;
 }
-
-cVector2 operator+(const cVector2& a, const cVector2& b) { return cVector2(a.x + b.x, a.y + b.y); }
-cVector2 operator-(const cVector2& a, const cVector2& b) { return cVector2(a.x - b.x, a.y - b.y); }
-cVector2 operator*(const cVector2& v, float s) { return cVector2(v.x * s, v.y * s); }

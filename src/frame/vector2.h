@@ -7,8 +7,18 @@ public:
     cVector2() : x(0.0f), y(0.0f) {}
     cVector2(float x_, float y_) : x(x_), y(y_) {}
 
-    cVector2& operator+=(const cVector2& v);
-    cVector2& operator*=(float s);
+    // In the header: every object's every move goes through them, and a call costs the handheld
+    // more than the two additions.
+    cVector2& operator+=(const cVector2& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    cVector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     cVector2& operator/=(float s);  // dividing by zero leaves the vector as it was
 
     float LengthSquared() const;
@@ -22,8 +32,8 @@ public:
     float y;
 };
 
-cVector2 operator+(const cVector2& a, const cVector2& b);
-cVector2 operator-(const cVector2& a, const cVector2& b);
-cVector2 operator*(const cVector2& v, float s);
+inline cVector2 operator+(const cVector2& a, const cVector2& b) { return cVector2(a.x + b.x, a.y + b.y); }
+inline cVector2 operator-(const cVector2& a, const cVector2& b) { return cVector2(a.x - b.x, a.y - b.y); }
+inline cVector2 operator*(const cVector2& v, float s) { return cVector2(v.x * s, v.y * s); }
 
 #endif

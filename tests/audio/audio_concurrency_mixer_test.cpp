@@ -15,7 +15,7 @@ TEST_F(AudioConcurrencyTest, ShortEffectsEndingOnTheMixerThreadWhileFramesRun) {
     ASSERT_EQ(audio->Open(), 0);
     SetPlaylist({Song("short.wav", "BAND", "TITLE", 30)});
     audio->PlayNextSong();
-    std::srand(7);
+    SeedRandom(7);
 
     int started = 0;
     const Uint32 start = SDL_GetTicks();

@@ -65,9 +65,9 @@ TEST_F(AudioMusicTest, PlaylistStartsAfterARandomEntryAndThenKeepsFileOrder) {
     std::set<int> firstSongs;
     for (unsigned seed = 1; seed <= 40 && firstSongs.size() < 3; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::srand(seed);
+        SeedRandom(seed);
         int r = RandomInt(3);
-        std::srand(seed);
+        SeedRandom(seed);
         ASSERT_EQ(audio->Open(), 0);
         const char* captions[] = {"SONG - A", "SONG - B", "SONG - C"};
         for (int step = 1; step <= 4; ++step) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio_fixture.h"
+#include "frame/numeric.h"
 #include "support/held_audio_device.h"
 #include "support/held_audio_lock.h"
 
@@ -86,9 +87,9 @@ TEST_F(AudioSystemTest, WithTheDeviceClosedEffectsPlayNothingAndDrawNoRandomNumb
             ASSERT_EQ(audio->Open(), 0);
             ASSERT_EQ(audio->Close(), 0);
         }
-        std::srand(11);
-        const int first = std::rand();
-        std::srand(11);
+        SeedRandom(11);
+        const int first = NextRandom();
+        SeedRandom(11);
         for (int group = 0; group < SoundGroupCount; ++group) {
             for (int variant : {-1, 0, 2}) {
                 EXPECT_EQ(audio->PlayStationary(group, cVector2(40.0f, 0.0f), variant), -1) << group;
@@ -97,7 +98,7 @@ TEST_F(AudioSystemTest, WithTheDeviceClosedEffectsPlayNothingAndDrawNoRandomNumb
         }
         audio->Update(16);
         EXPECT_EQ(BusyChannels(), 0);
-        EXPECT_EQ(std::rand(), first);
+        EXPECT_EQ(NextRandom(), first);
     }
 }
 

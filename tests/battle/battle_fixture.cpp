@@ -9,6 +9,7 @@
 #include "frame/flow_code.h"
 #include "frame/image_bank.h"
 #include "frame/input.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 #include "support/battle_digest.h"
 
@@ -46,7 +47,7 @@ void cBattleTest::TearDown() {
 
 void cBattleTest::StartBattle(int map, unsigned seed) {
     cSettings::Instance()->map = map;
-    std::srand(seed);
+    SeedRandom(seed);
     battle->Start();
 }
 

@@ -125,3 +125,89 @@ TEST(FloatBitsTest, HalvingFindsTheTopBitOfEveryNumber) {
     EXPECT_EQ(TopBit(0xFFFFFFFFu), 31);
     EXPECT_EQ(TopBit(1u), 0);
 }
+
+// Every int within 2^25 either side of zero, where the integer form's range ends at 2^24, and
+// the far ends of the int range, bit for bit as the cast converts them.
+TEST(FloatBitsTest, IntsConvertAsTheCastConvertsThem) {
+    auto cast = [](int v) {
+        volatile int held = v;
+        return static_cast<float>(held);
+    };
+    for (int v = -(1 << 25); v <= (1 << 25); ++v) {
+        if (FloatBits(IntegerIntToFloat(v)) != FloatBits(cast(v))) FAIL() << v;
+    }
+    for (int v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 64, 1 << 30, -(1 << 30) - 1}) {
+        EXPECT_EQ(FloatBits(IntegerIntToFloat(v)), FloatBits(cast(v))) << v;
+        EXPECT_EQ(FloatBits(IntToFloat(v)), FloatBits(cast(v))) << v;
+    }
+    EXPECT_EQ(FloatBits(IntegerIntToFloat(0)), 0u) << "a plus zero";
+}
+
+// The same sweep for the halves of whole numbers, the centres of objects.
+TEST(FloatBitsTest, HalvesAreTheProductsOwn) {
+    auto half = [](int v) {
+        volatile float held = static_cast<float>(v);
+        return 0.5f * held;
+    };
+    for (int v = -(1 << 25); v <= (1 << 25); ++v) {
+        if (FloatBits(IntegerHalfOf(v)) != FloatBits(half(v))) FAIL() << v;
+    }
+    for (int v : {INT32_MIN, INT32_MAX, 1 << 30, -(1 << 30) - 1}) {
+        EXPECT_EQ(FloatBits(IntegerHalfOf(v)), FloatBits(half(v))) << v;
+        EXPECT_EQ(FloatBits(HalfOf(v)), FloatBits(half(v))) << v;
+    }
+}
+
+// Against the subtraction itself, bit for bit, with b at both zeros and elsewhere, and a over
+// every kind of float: zeros of both signs, tiny, huge, infinite and not a number.
+TEST(FloatBitsTest, DifferencesAreTheSubtractionsOwn) {
+    auto subtract = [](float a, float b) {
+        volatile float held = a;
+        return held - b;
+    };
+    std::mt19937 bits(11);
+    const float specials[] = {0.0f, -0.0f, FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN, FLT_MAX, -FLT_MAX, INFINITY,
+                              -INFINITY, std::nanf(""), 1.0f, -236.5f, 1e-42f};
+    for (int i = 0; i < 300000; ++i) {
+        float a = i < 13 ? specials[i] : BitsFloat(bits());
+        for (float b : {0.0f, -0.0f, BitsFloat(bits()), 160.0f, -1.0f}) {
+            float expected = subtract(a, b), got = Difference(a, b);
+            if (std::isnan(expected)) {
+                ASSERT_TRUE(std::isnan(got)) << a << " - " << b;
+                continue;
+            }
+            ASSERT_EQ(FloatBits(got), FloatBits(expected)) << a << " - " << b;
+        }
+    }
+}
+
+// Against the float compares, over pairs of every kind: zeros of both signs, tiny and huge,
+// infinite and not a number, each against the same and against its neighbours.
+TEST(FloatBitsTest, ComparesAnswerAsTheFloatComparesDo) {
+    auto less = [](float a, float b) {
+        volatile float held = a;
+        return held < b;
+    };
+    auto lessOrEqual = [](float a, float b) {
+        volatile float held = a;
+        return held <= b;
+    };
+    const float specials[] = {0.0f,     -0.0f,     FLT_TRUE_MIN, -FLT_TRUE_MIN, FLT_MIN,    -FLT_MIN, 1.0f,
+                              -1.0f,    236.0f,    -16.0f,       FLT_MAX,       -FLT_MAX,   INFINITY, -INFINITY,
+                              std::nanf(""), -std::nanf(""), 235.99998f, 236.00002f};
+    for (float a : specials)
+        for (float b : specials) {
+            EXPECT_EQ(IntegerLess(a, b), less(a, b)) << a << " < " << b;
+            EXPECT_EQ(IntegerLessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+            EXPECT_EQ(Less(a, b), less(a, b)) << a << " < " << b;
+            EXPECT_EQ(LessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+        }
+    std::mt19937 bits(13);
+    for (int i = 0; i < 400000; ++i) {
+        float a = BitsFloat(bits());
+        float b = i % 4 == 0 ? std::nextafter(a, bits() % 2 ? INFINITY : -INFINITY) : BitsFloat(bits());
+        if (i % 8 == 1) b = a;
+        ASSERT_EQ(IntegerLess(a, b), less(a, b)) << a << " < " << b;
+        ASSERT_EQ(IntegerLessOrEqual(a, b), lessOrEqual(a, b)) << a << " <= " << b;
+    }
+}

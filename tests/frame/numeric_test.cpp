@@ -38,19 +38,19 @@ TEST(NumericTest, SignsAndTeams) {
 }
 
 TEST(NumericTest, RandomIntOfZeroDrawsNoNumber) {
-    std::srand(7);
-    int first = std::rand();
-    std::srand(7);
+    SeedRandom(7);
+    int first = NextRandom();
+    SeedRandom(7);
     EXPECT_EQ(RandomInt(0), 0);
-    EXPECT_EQ(std::rand(), first);  // still the first number of the sequence
+    EXPECT_EQ(NextRandom(), first);  // still the first number of the sequence
 
-    std::srand(7);
+    SeedRandom(7);
     EXPECT_EQ(RandomInt(1), 0);
-    EXPECT_NE(std::rand(), first);  // RandomInt(1) drew one
+    EXPECT_NE(NextRandom(), first);  // RandomInt(1) drew one
 }
 
 TEST(NumericTest, RandomRanges) {
-    std::srand(11);
+    SeedRandom(11);
     for (int i = 0; i < 2000; ++i) {
         int r = RandomInt(6);
         ASSERT_GE(r, 0);

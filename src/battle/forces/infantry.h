@@ -3,9 +3,11 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_INFANTRY_H
 #define ROTORFRONT_BATTLE_FORCES_INFANTRY_H
 
+#include "battle/forces/team.h"
 #include "battle/forces/unit.h"
+#include "frame/object_pool.h"
 
-class cInfantry : public cUnit {
+class cInfantry : public cUnit, public cPooled<cInfantry, cTeam::UnitPoolChunk> {
 public:
     cInfantry(float x, int team, bool engineer);
     ~cInfantry() override;

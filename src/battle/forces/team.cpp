@@ -18,7 +18,6 @@ const int kBaseIncome = 10;
 const int kIncomeMs = 5000;
 const int kVehicleCost = 50;
 const int kSoldierCost = 5;
-const int kSquadSize = 5;
 const int kEngineerPair = 2;
 // The pair costs 10, but is sold only to a side with 20 on hand.
 const int kEngineerCashNeeded = 20;
@@ -38,8 +37,8 @@ cTeam::cTeam(int index_, int cash_, cChopper* chopper_)
     : chopper(chopper_), cash(cash_), incomeTimer(0), index(index_), defeated(false), explosionTimer(0),
       lastBought(nullptr) {
     // A purchase is refused only once the side holds MaxUnits, so a last squad may go beyond.
-    units.reserve(MaxUnits + kSquadSize);
-    finished.reserve(MaxUnits + kSquadSize);
+    units.reserve(MaxUnits + SquadSize);
+    finished.reserve(MaxUnits + SquadSize);
 }
 
 cTeam::~cTeam() { Clear(); }
@@ -55,6 +54,10 @@ int cTeam::Clear() {
     chopper = nullptr;
     return 0;
 }
+
+void cTeam::ReserveUnitPools() { ReservePools<cTank, cTruck, cVan, cInfantry>(); }
+
+void cTeam::ReleaseUnitPools() { ReleasePools<cTank, cTruck, cVan, cInfantry>(); }
 
 int cTeam::Update(int dt) {
     if (defeated) {
@@ -100,7 +103,7 @@ void cTeam::OnDefeat() {
 int cTeam::BuyTank() { return BuyVehicle(MakeTank); }
 int cTeam::BuyTruck() { return BuyVehicle(MakeTruck); }
 int cTeam::BuyVan() { return BuyVehicle(MakeVan); }
-int cTeam::BuyInfantry() { return BuySoldiers(kSquadSize, false, kSquadSize * kSoldierCost); }
+int cTeam::BuyInfantry() { return BuySoldiers(SquadSize, false, SquadSize * kSoldierCost); }
 int cTeam::BuyEngineers() { return BuySoldiers(kEngineerPair, true, kEngineerCashNeeded); }
 
 float cTeam::GetSpawnX() const {

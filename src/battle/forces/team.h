@@ -3,6 +3,7 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_TEAM_H
 #define ROTORFRONT_BATTLE_FORCES_TEAM_H
 
+#include <cstddef>
 #include <vector>
 
 #include "battle/forces/unit_index.h"
@@ -21,12 +22,21 @@ enum TeamStatus {
 class cTeam : public cDestructionListener {
 public:
     static constexpr int MaxUnits = 50;
+    static constexpr int SquadSize = 5;
+    // Each kind of ground unit's pool holds, from the battle's start, as many as both sides may
+    // field, all of that kind: a purchase is refused only once a side holds MaxUnits, so a last
+    // squad may go beyond.
+    static constexpr size_t UnitPoolChunk = 2 * (MaxUnits + SquadSize);
 
     cTeam(int index, int cash, cChopper* chopper);
     ~cTeam() override;
 
     void OnDestroyed() override;
     virtual int Clear();
+    // The ground units' pools: made ready when a battle starts, their memory given back once
+    // both sides are cleared.
+    static void ReserveUnitPools();
+    static void ReleaseUnitPools();
     virtual int GetIndex() const { return index; }
     virtual int Update(int dt);
     virtual void OnWin();

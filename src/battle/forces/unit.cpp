@@ -4,6 +4,7 @@
 
 #include "audio/audio_system.h"
 #include "battle/world/battle.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 
 namespace {
@@ -37,11 +38,11 @@ int cUnit::Update(int dt) {
     if (IsOffMap()) return 1;
     if (smokes) {
         smokeTimer += dt;
-        float h = static_cast<float>(health), m = static_cast<float>(maxHealth);
+        float h = IntToFloat(health), m = IntToFloat(maxHealth);
         bool puff = false;
-        if (h < kHeavyDamage * m && smokeTimer > kHeavyPuffMs)
+        if (Less(h, kHeavyDamage * m) && smokeTimer > kHeavyPuffMs)
             puff = true;
-        else if (h < kLightDamage * m && smokeTimer > kLightPuffMs)
+        else if (Less(h, kLightDamage * m) && smokeTimer > kLightPuffMs)
             puff = true;
         if (puff) {
             cBattle::Instance()->GetEffects().AddSmoke(position.x, position.y);
@@ -86,6 +87,6 @@ void cUnit::Explode() {
 void cUnit::LeaveSplats() { cBattle::Instance()->GetEffects().AddSplats(this); }
 
 bool cUnit::IsOffMap() const {
-    if (team == 0) return position.x > static_cast<float>(cBattle::Instance()->GetMap().rightEdge);
-    return position.x + static_cast<float>(GetWidth()) < 0.0f;
+    if (team == 0) return Less(IntToFloat(cBattle::Instance()->GetMap().rightEdge), position.x);
+    return Less(position.x + IntToFloat(GetWidth()), 0.0f);
 }

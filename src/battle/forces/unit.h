@@ -53,7 +53,7 @@ public:
     }
     // A unit's width binds statically, so the scans over a side take this one.
     int FrontTestFrom(float centreX, const cUnit& other, float range) const {
-        return FrontOfOffset((other.position.x + 0.5f * static_cast<float>(other.GetWidth())) - centreX, range);
+        return FrontOfOffset((other.position.x + HalfOf(other.GetWidth())) - centreX, range);
     }
     // The columns a scan over a side looks in: whenever FrontTest(other, range) is not 0, the
     // other's Columns() meet SightColumns(range); whenever it is above 0, they meet

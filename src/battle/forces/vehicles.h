@@ -3,7 +3,9 @@
 #ifndef ROTORFRONT_BATTLE_FORCES_VEHICLES_H
 #define ROTORFRONT_BATTLE_FORCES_VEHICLES_H
 
+#include "battle/forces/team.h"
 #include "battle/forces/unit.h"
+#include "frame/object_pool.h"
 
 class cTeam;
 
@@ -27,7 +29,7 @@ protected:
     float Speed() const;
 };
 
-class cTank : public cVehicle {
+class cTank : public cVehicle, public cPooled<cTank, cTeam::UnitPoolChunk> {
 public:
     cTank(float x, int team);
     ~cTank() override;
@@ -42,7 +44,7 @@ private:
     void EngageTarget(const cUnit& target, int dt);
 };
 
-class cTruck : public cVehicle {
+class cTruck : public cVehicle, public cPooled<cTruck, cTeam::UnitPoolChunk> {
 public:
     cTruck(float x, int team);
     ~cTruck() override;
@@ -52,7 +54,7 @@ public:
     bool missileLoaded;
 };
 
-class cVan : public cVehicle {
+class cVan : public cVehicle, public cPooled<cVan, cTeam::UnitPoolChunk> {
 public:
     cVan(float x, int team);
     ~cVan() override;

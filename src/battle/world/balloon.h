@@ -4,10 +4,11 @@
 #define ROTORFRONT_BATTLE_WORLD_BALLOON_H
 
 #include "battle/world/map_object.h"
+#include "frame/object_pool.h"
 
 class cBalloonString;
 
-class cBalloon : public cMapObject, public cDestructionListener {
+class cBalloon : public cMapObject, public cDestructionListener, public cPooled<cBalloon, 16> {
 public:
     cBalloon(float x, float y, int team);
     ~cBalloon() override;
@@ -23,7 +24,7 @@ public:
     cBalloonString* string;  // watched
 };
 
-class cBalloonString : public cMapObject {
+class cBalloonString : public cMapObject, public cPooled<cBalloonString, 16> {
 public:
     cBalloonString(int team, cMapObject* anchor, cBalloon* balloon);
     ~cBalloonString() override;

@@ -58,6 +58,7 @@ int cBattle::Start() {
     map.Load(settings->map);
     effects.Init();
     projectiles.Init();
+    cTeam::ReserveUnitPools();
     // The settings keep the user's team at 0 or 1, but the two-entry table must never be indexed
     // by anything else, whoever set it.
     userTeam = settings->userTeam == 1 ? 1 : 0;
@@ -169,6 +170,7 @@ void cBattle::End() {
         delete team;
         team = nullptr;
     }
+    cTeam::ReleaseUnitPools();
     projectiles.Clear();
     effects.Clear();
     map.Unload();

@@ -3,8 +3,9 @@
 #define ROTORFRONT_BATTLE_WORLD_BOMB_H
 
 #include "battle/world/projectile.h"
+#include "frame/object_pool.h"
 
-class cBomb : public cProjectile {
+class cBomb : public cProjectile, public cPooled<cBomb, 16> {
 public:
     cBomb(int team, cRenderable* dropper, float dx, float dy);
     ~cBomb() override;

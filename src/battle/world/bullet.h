@@ -3,8 +3,9 @@
 #define ROTORFRONT_BATTLE_WORLD_BULLET_H
 
 #include "battle/world/projectile.h"
+#include "frame/object_pool.h"
 
-class cBullet : public cProjectile {
+class cBullet : public cProjectile, public cPooled<cBullet, 64> {
 public:
     // Horizontal: forward flies the firing side's way, otherwise the other way.
     cBullet(int team, cRenderable* source, bool forward, float dx, float dy);

@@ -28,7 +28,7 @@ bool AtDoor(const cMapObject& building, const cUnit& soldier) {
     int gap = TruncateToInt(soldier.position.x) - TruncateToInt(building.position.x);
     if (gap > kDoorStartPixels + 3 || gap + soldier.GetWidth() < kDoorReachPixels - 3) return false;
     float d = soldier.position.x - building.position.x;
-    return d + static_cast<float>(soldier.GetWidth()) >= kDoorReach && d <= kDoorStart;
+    return LessOrEqual(kDoorReach, d + IntToFloat(soldier.GetWidth())) && LessOrEqual(d, kDoorStart);
 }
 
 namespace {

@@ -17,6 +17,11 @@ cEffects::cEffects() {
 
 cEffects::~cEffects() { Clear(); }
 
+int cEffects::Init() {
+    ReservePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
+    return 0;
+}
+
 void cEffects::AddFireworks(cRenderable* shell, int count) {
     for (int i = 0; i < count; ++i) AppendKeepingRoom<cRenderable>(list, finished, new cFireworksParticle(shell));
 }
@@ -41,6 +46,7 @@ void cEffects::AddSmoke(float x, float y) { AppendKeepingRoom<cRenderable>(list,
 int cEffects::Clear() {
     for (cRenderable* e : list) delete e;
     list.clear();
+    ReleasePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
     return 0;
 }
 

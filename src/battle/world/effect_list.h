@@ -11,7 +11,7 @@ public:
     cEffects();
     ~cEffects();
 
-    int Init() { return 0; }
+    int Init();
     void AddFireworks(cRenderable* shell, int count);
     void AddFireworksShell(cRenderable* source);
     void AddGrave(cRenderable* soldier);

@@ -2,6 +2,7 @@
 
 #include "battle/world/battle.h"
 #include "frame/display.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 #include "frame/pixel_fill.h"
 
@@ -31,15 +32,22 @@ Uint32 FireworksColour() {
 // The screen position is tested as an int before it goes into the rectangle's 16-bit fields, so
 // that a pixel 65536 px away cannot wrap onto the screen. False when the block lies wholly off
 // the target (left of -size or from its width on, likewise vertically); the fill clips the rest.
-bool ScreenRect(const cVector2& p, float camX, float camY, int size, const SDL_Surface* dst, SDL_Rect& r) {
-    int x = static_cast<int>(p.x - camX);
-    int y = static_cast<int>(p.y - camY);
-    if (x < -size || x >= dst->w) return false;
-    if (y < -size || y >= dst->h) return false;
-    r.x = static_cast<Sint16>(x);
-    r.y = static_cast<Sint16>(y);
-    r.w = r.h = static_cast<Uint16>(size);
-    return true;
+bool OnTarget(const cVector2& p, float camX, float camY, int size, const SDL_Surface* dst, int& x, int& y) {
+    x = TruncateToInt(p.x - camX);
+    y = TruncateToInt(Difference(p.y, camY));
+    return x >= -size && x < dst->w && y >= -size && y < dst->h;
+}
+
+// A block of size x size pixels at the position, camera taken off.
+void FillBlock(const cVector2& p, float camX, float camY, int size, SDL_Surface* dst, Uint32 colour) {
+    int x, y;
+    if (!OnTarget(p, camX, camY, size, dst, x, y)) return;
+    if (size == 1) {
+        FillPixel(dst, x, y, colour);
+        return;
+    }
+    SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(size), static_cast<Uint16>(size)};
+    FillRect(dst, r, colour);
 }
 
 }  // namespace
@@ -48,15 +56,13 @@ cFallingPixel::cFallingPixel(float x, float y, int size_)
     : cRenderable(LayerParticles, static_cast<cImageGroup*>(nullptr), x, y, 0), age(0), initialVelocityY(0.0f),
       colour(0), size(size_) {}
 
-void cFallingPixel::Draw(float camX, float camY, SDL_Surface* dst) {
-    SDL_Rect r;
-    if (ScreenRect(position, camX, camY, size, dst, r)) FillRectFast(dst, r, colour);
-}
+void cFallingPixel::Draw(float camX, float camY, SDL_Surface* dst) { FillBlock(position, camX, camY, size, dst, colour); }
 
+// None of the falling pixels sets its velocity otherwise, so the base's is called directly.
 void cFallingPixel::Fall(int dt) {
     cRenderable::Update(dt);
     age += dt;
-    SetVelocity(velocity.x, initialVelocityY + kGravity * static_cast<float>(age));
+    cRenderable::SetVelocity(velocity.x, initialVelocityY + kGravity * IntToFloat(age));
 }
 
 cFireworksShell::cFireworksShell(cRenderable* source)
@@ -107,7 +113,7 @@ cSplat::cSplat(cRenderable* source) : cFallingPixel(source->position.x, source->
 
 int cSplat::Update(int dt) {
     Fall(dt);
-    return position.y > static_cast<float>(GroundLineY) ? 1 : 0;
+    return Less(static_cast<float>(GroundLineY), position.y) ? 1 : 0;
 }
 
 cGrave::cGrave(cRenderable* soldier)
@@ -148,12 +154,12 @@ cTrail::cTrail(cRenderable* source, int dx, int dy)
       age(0) {}
 
 void cTrail::Draw(float camX, float camY, SDL_Surface* dst) {
-    SDL_Rect r;
-    if (!ScreenRect(position, camX, camY, 1, dst, r)) return;
+    int x, y;
+    if (!OnTarget(position, camX, camY, 1, dst, x, y)) return;
     int red = 255 - 127 * age / kTrailMs;
     int green = 255 - 255 * age / kTrailMs;
     int blue = 128 - 128 * age / kTrailMs;
-    FillRectFast(dst, r, MapColour(red, green, blue));
+    FillPixel(dst, x, y, MapColour(red, green, blue));
 }
 
 int cTrail::Update(int dt) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "frame/object_pool.h"
 #include "frame/renderable.h"
 
 // A pixel (or a 2x2 block) that falls under gravity: shells, particles and splats.
@@ -25,7 +26,7 @@ private:
     int size;
 };
 
-class cFireworksShell : public cFallingPixel {
+class cFireworksShell : public cFallingPixel, public cPooled<cFireworksShell, 16> {
 public:
     explicit cFireworksShell(cRenderable* source);
     // Bursts into particles on the update that ends it.
@@ -34,7 +35,7 @@ public:
     int lifetime;
 };
 
-class cFireworksParticle : public cFallingPixel {
+class cFireworksParticle : public cFallingPixel, public cPooled<cFireworksParticle, 256> {
 public:
     explicit cFireworksParticle(cRenderable* shell);
     int Update(int dt) override;
@@ -42,14 +43,14 @@ public:
     int lifetime;
 };
 
-class cSplat : public cFallingPixel {
+class cSplat : public cFallingPixel, public cPooled<cSplat, 1024> {
 public:
     explicit cSplat(cRenderable* source);
     // Done once it has fallen below the ground line; never by age.
     int Update(int dt) override;
 };
 
-class cGrave : public cRenderable {
+class cGrave : public cRenderable, public cPooled<cGrave, 64> {
 public:
     explicit cGrave(cRenderable* soldier);
     int Update(int dt) override;
@@ -58,7 +59,7 @@ public:
     bool permanent;  // stays until the battle ends
 };
 
-class cSmoke : public cRenderable {
+class cSmoke : public cRenderable, public cPooled<cSmoke, 64> {
 public:
     cSmoke(float x, float y);
     int Update(int dt) override;
@@ -66,7 +67,7 @@ public:
     int age;
 };
 
-class cTrail : public cRenderable {
+class cTrail : public cRenderable, public cPooled<cTrail, 128> {
 public:
     cTrail(cRenderable* source, int dx, int dy);
     // Fades from pale yellow to dark red over its second of life.

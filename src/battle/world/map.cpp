@@ -37,6 +37,7 @@ int cMap::Load(int index) {
     // bunkers raise during the battle never grow the lists.
     objects.reserve(3 * objects.size());
     finished.reserve(objects.capacity());
+    ReservePools<cBalloon, cBalloonString>();
     startLives = cSettings::Instance()->startLives;
     // After the file: team 1's pad stands at the right edge.
     landingPads[0] = new cLandingPad(0);
@@ -143,6 +144,7 @@ int cMap::Unload() {
         delete doomed;
     }
     objects.clear();
+    ReleasePools<cBalloon, cBalloonString>();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/world/map_object.h"
 #include "battle/world/panel_surface.h"
 #include "battle/world/projectile.h"
+#include "frame/float_bits.h"
 #include "frame/numeric.h"
 #include "frame/pixel_fill.h"
 
@@ -14,21 +15,25 @@ const int kStripHeight = 10;
 
 // The strip's scale, worked out once per draw.
 struct cScale {
-    SDL_Surface* strip;
-    float width;  // of the map, between its edges
+    cScale(SDL_Surface* s, int mapWidth)
+        : strip(s), width(IntToFloat(mapWidth)), across(IntToFloat(s->w)), down(IntToFloat(s->h)) {}
 
     // Fills a w x h marker whose top-left is at the strip point of world (x, y) raised by rise.
     // Points that fall off the strip are dropped here, before the 16-bit rectangle could wrap
     // them back onto it.
     void Mark(float x, float y, int w, int h, int rise, Uint32 colour) const {
         int column = 0, row = 0;
-        if (!MiniMapCell(x, y, width, strip->w, strip->h, column, row)) return;
+        if (!MiniMapCell(x, y, width, across, down, column, row)) return;
         SDL_Rect r = {static_cast<Sint16>(column), static_cast<Sint16>(row - rise), static_cast<Uint16>(w),
                       static_cast<Uint16>(h)};
-        FillRectFast(strip, r, colour);
+        FillRect(strip, r, colour);
     }
     // A marker standing on the point: its bottom row is the row above it.
     void Stand(float x, float y, int w, int h, Uint32 colour) const { Mark(x, y, w, h, h, colour); }
+
+    SDL_Surface* strip;
+    float width;         // of the map, between its edges
+    float across, down;  // the strip's size
 };
 
 }  // namespace
@@ -60,7 +65,7 @@ void cMiniMap::Release() {
 
 void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     if (!strip) return;
-    ClearRect(strip, clearRect);
+    ClearSurface(strip);
     cBattle* battle = cBattle::Instance();
     const cMap& map = battle->GetMap();
     SDL_PixelFormat* f = strip->format;
@@ -72,7 +77,7 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     int width = map.rightEdge - map.leftEdge;
     // A map without width has no scale: only the bottom line shows.
     if (width > 0) {
-        cScale scale = {strip, static_cast<float>(width)};
+        cScale scale(strip, width);
         for (const cMapObject* o : map.objects) {
             if (!o->visible) continue;
             float x = o->position.x, y = o->position.y;
@@ -96,18 +101,18 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
                 if (!u->visible) continue;
                 int w = 1, h = 1;
                 MiniMapUnitSize(u->GetType(), w, h);
-                scale.Stand(u->position.x, u->position.y - static_cast<float>(u->GetHeight()), w, h, teamColour[t]);
+                scale.Stand(u->position.x, u->position.y - IntToFloat(u->GetHeight()), w, h, teamColour[t]);
             }
             const cRenderable* c = battle->GetChopper(t);
-            if (c) scale.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, teamColour[t]);
+            if (c) scale.Mark(c->position.x, c->position.y - IntToFloat(c->GetHeight()), 4, 2, 0, teamColour[t]);
         }
         for (const cProjectile* p : battle->GetProjectiles().list) {
             if (p->visible && p->GetType() == ProjectileMissile) scale.Stand(p->position.x, p->position.y, 1, 1, red);
         }
     }
     SDL_Rect line = {0, static_cast<Sint16>(strip->h - 1), static_cast<Uint16>(strip->w), 1};
-    FillRectFast(strip, line, white);
+    FillRect(strip, line, white);
     SDL_Rect from = clearRect;
     SDL_Rect to = {0, 0, clearRect.w, clearRect.h};
-    SDL_UpperBlit(strip, &from, dst, &to);
+    BlitOnto(strip, &from, dst, &to);
 }

@@ -2,19 +2,20 @@
 #ifndef ROTORFRONT_BATTLE_WORLD_MINI_MAP_H
 #define ROTORFRONT_BATTLE_WORLD_MINI_MAP_H
 
+#include "frame/float_bits.h"
 #include "frame/renderable.h"
 
 // Where the strip marks a point of the battlefield: the strip's column and row of (x, y) over a
 // map of mapWidth, for a strip of stripW x stripH pixels; false where it falls off the strip, before
 // a 16-bit rectangle could wrap it back on. Whatever reads the strip (the battle runner's
 // scripted players) places its marks the same way.
-inline bool MiniMapCell(float x, float y, float mapWidth, int stripW, int stripH, int& column, int& row) {
+inline bool MiniMapCell(float x, float y, float mapWidth, float stripW, float stripH, int& column, int& row) {
     const float worldHeight = 216.0f;  // the rows between the top line and the ground line
-    float fx = static_cast<float>(stripW) * (x / mapWidth);
-    float fy = static_cast<float>(stripH) * (y / worldHeight);
-    if (!(fx > -16.0f && fx < static_cast<float>(stripW)) || !(fy > -16.0f && fy < 32.0f)) return false;
-    column = static_cast<int>(fx);
-    row = static_cast<int>(fy);
+    float fx = stripW * (x / mapWidth);
+    float fy = stripH * (y / worldHeight);
+    if (!(Less(-16.0f, fx) && Less(fx, stripW)) || !(Less(-16.0f, fy) && Less(fy, 32.0f))) return false;
+    column = TruncateToInt(fx);
+    row = TruncateToInt(fy);
     return true;
 }
 

@@ -3,8 +3,9 @@
 #define ROTORFRONT_BATTLE_WORLD_MISSILE_H
 
 #include "battle/world/projectile.h"
+#include "frame/object_pool.h"
 
-class cMissile : public cProjectile {
+class cMissile : public cProjectile, public cPooled<cMissile, 16> {
 public:
     cMissile(int team, cRenderable* source, cRenderable* target, float dx, float dy);
     ~cMissile() override;

@@ -6,6 +6,7 @@
 #include "battle/forces/user_team.h"
 #include "battle/world/battle.h"
 #include "battle/world/panel_surface.h"
+#include "frame/pixel_fill.h"
 #include "frame/settings.h"
 
 namespace {
@@ -85,7 +86,7 @@ void cPlayerStatus::Draw(float, float, SDL_Surface* dst) {
     SDL_FillRect(fuelBar, &filled, colour);
     SDL_Rect from = fuelBarRect;
     SDL_Rect to = {0, static_cast<Sint16>(kGaugeY), fuelBarRect.w, fuelBarRect.h};
-    SDL_UpperBlit(fuelBar, &from, dst, &to);
+    BlitOnto(fuelBar, &from, dst, &to);
 }
 
 int FuelGaugeLength(float fuel, int gaugeWidth) {

@@ -21,6 +21,11 @@ cProjectiles::cProjectiles() {
 
 cProjectiles::~cProjectiles() { Clear(); }
 
+int cProjectiles::Init() {
+    ReservePools<cBullet, cBomb, cMissile, cShrapnel>();
+    return 0;
+}
+
 void cProjectiles::AddBullet(int team, cRenderable* source, bool forward, float dx, float dy) {
     AppendKeepingRoom<cProjectile>(list, finished, new cBullet(team, source, forward, dx, dy));
 }
@@ -56,6 +61,7 @@ void cProjectiles::Clear() {
         p = nullptr;
     }
     list.clear();
+    ReleasePools<cBullet, cBomb, cMissile, cShrapnel>();
 }
 
 int cProjectiles::Update(int dt) {

@@ -15,7 +15,7 @@ public:
     cProjectiles();
     ~cProjectiles();
 
-    int Init() { return 0; }
+    int Init();
     void AddBullet(int team, cRenderable* source, bool forward, float dx, float dy);
     void AddAimedBullet(int team, cRenderable* source, const cVector2& offset, const cVector2& direction,
                         int lifetime);

@@ -3,8 +3,9 @@
 #define ROTORFRONT_BATTLE_WORLD_SHRAPNEL_H
 
 #include "battle/world/projectile.h"
+#include "frame/object_pool.h"
 
-class cShrapnel : public cProjectile {
+class cShrapnel : public cProjectile, public cPooled<cShrapnel, 256> {
 public:
     explicit cShrapnel(cRenderable* source);
     ~cShrapnel() override;

@@ -212,9 +212,9 @@ TEST_F(cInfantryTest, AboutOneRemovalInNineLeavesAGrave) {
             if (how == Absorbed) s.absorbed = true;
             if (how == OffMap) s.SetPosition(2000.5f, s.position.y);
             if (how == Killed) s.Kill();
-            std::srand(seed);
+            SeedRandom(seed);
             bool expected = RandomInt(100) <= 10;
-            std::srand(seed);
+            SeedRandom(seed);
             int before = CountEffects<cGrave>();
             ASSERT_EQ(s.Update(20), 1) << how;
             ++removals;

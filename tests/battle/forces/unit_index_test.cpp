@@ -43,7 +43,7 @@ class cUnitIndexTest : public cForcesTest {
 protected:
     // A crowd of every kind along 1500 px, a few of them in the air.
     void Crowd(int team, int count) {
-        srand(3);
+        SeedRandom(3);
         for (int i = 0; i < count; ++i) {
             float x = 100.0f + static_cast<float>(RandomInt(1500));
             cUnit* u = nullptr;
@@ -70,7 +70,7 @@ TEST_F(cUnitIndexTest, HandsOverEveryPossibleMatchInListOrder) {
         Crowd(1, count);
         cUnitIndex::cWindow window(side->unitIndex);
         cTank scanner(0.0f, 0);
-        srand(11);
+        SeedRandom(11);
         for (int q = 0; q < 300; ++q) {
             float x = static_cast<float>(RandomInt(1800)) - 50.0f + 0.37f * static_cast<float>(q % 3);
             scanner.SetPosition(x, q % 2 ? scanner.position.y : static_cast<float>(RandomInt(200)));
@@ -133,7 +133,7 @@ TEST_F(cUnitIndexTest, SoldierWalkHandsOverEverySoldierThatMayMeet) {
     for (const Case& c : cases) {
         for (cUnit* u : side->units) delete u;
         side->units.clear();
-        srand(5);
+        SeedRandom(5);
         for (int i = 0; i < c.count; ++i) {
             cUnit* u = i % 4 == 0 ? static_cast<cUnit*>(new cTank(0.0f, 1)) : new cInfantry(0.0f, 1, i % 4 == 3);
             Add(1, u, 100.0f + static_cast<float>(RandomInt(c.spread)));

@@ -93,7 +93,7 @@ TEST_F(cForcesTest, ATankStopsAt48PxAndFiresOnAFreshTimerEachShot) {
     cTank* tank = Add(0, new cTank(0.0f, 0), 900.0f);
     Add(1, new cVan(0.0f, 1), 1000.0f);  // never updated: it stands still
     const unsigned seed = 7;
-    std::srand(seed);
+    SeedRandom(seed);
     std::vector<int> shots;
     for (int frame = 1; frame <= 300; ++frame) {
         int before = tank->fireTimer;
@@ -102,7 +102,7 @@ TEST_F(cForcesTest, ATankStopsAt48PxAndFiresOnAFreshTimerEachShot) {
     }
     // The same draws, made in the same order: each shot's bullet draws its damage before the
     // tank draws its next timer.
-    std::srand(seed);
+    SeedRandom(seed);
     std::vector<int> expected;
     int timer = 200 + RandomInt(50);
     for (int frame = 1; frame <= 300; ++frame) {
@@ -231,11 +231,11 @@ TEST_F(cForcesTest, LeavingTheMapRemovesWithoutADeath) {
         cUnit* tank = Add(c.team, new cTank(0.0f, c.team), 0.0f);
         tank->SetPosition(c.x, tank->position.y);
         if (c.dead) tank->Kill();
-        std::srand(3);
-        int first = std::rand();
-        std::srand(3);
+        SeedRandom(3);
+        int first = NextRandom();
+        SeedRandom(3);
         EXPECT_EQ(tank->Update(20), 1) << c.team << " " << c.x;
-        EXPECT_EQ(std::rand() == first, !c.dead) << c.team << " " << c.x;
+        EXPECT_EQ(NextRandom() == first, !c.dead) << c.team << " " << c.x;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/battle_fixture.h"
 #include "frame/flow_code.h"
 #include "frame/input.h"
+#include "frame/numeric.h"
 #include "frame/settings.h"
 
 namespace {
@@ -52,7 +53,7 @@ protected:
             EXPECT_EQ(Step(frame % 3 == 0 ? 16 : 17), FlowNone) << frame;
         }
         out.digest = Digest();
-        out.nextRandom = std::rand();
+        out.nextRandom = NextRandom();
         battle->End();
         return out;
     }

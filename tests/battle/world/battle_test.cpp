@@ -4,6 +4,14 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "battle/forces/infantry.h"
+#include "battle/forces/vehicles.h"
+#include "battle/world/balloon.h"
+#include "battle/world/bomb.h"
+#include "battle/world/bullet.h"
+#include "battle/world/effects.h"
+#include "battle/world/missile.h"
+#include "battle/world/shrapnel.h"
 #include "battle/world/world_test_objects.h"
 #include "frame/flow_code.h"
 #include "frame/input.h"
@@ -258,5 +266,44 @@ TEST_F(cBattleControlTest, ALossOnTheFirstFrameHoldsTheCameraOverThePad) {
         ASSERT_TRUE(battle->cameraLocked) << c.userTeam;
         EXPECT_FLOAT_EQ(Camera(), c.camera) << c.userTeam;
         battle->End();
+    }
+}
+
+namespace {
+
+// Every pool a battle takes its objects from, with what it holds at the moment.
+struct cPoolState {
+    const char* what;
+    const cObjectPool& pool;
+};
+
+std::vector<cPoolState> BattlePools() {
+    return {{"tank", cTank::Pool()},         {"truck", cTruck::Pool()},
+            {"van", cVan::Pool()},           {"infantry", cInfantry::Pool()},
+            {"bullet", cBullet::Pool()},     {"bomb", cBomb::Pool()},
+            {"missile", cMissile::Pool()},   {"shrapnel", cShrapnel::Pool()},
+            {"shell", cFireworksShell::Pool()}, {"particle", cFireworksParticle::Pool()},
+            {"splat", cSplat::Pool()},       {"grave", cGrave::Pool()},
+            {"smoke", cSmoke::Pool()},       {"trail", cTrail::Pool()},
+            {"balloon", cBalloon::Pool()},   {"string", cBalloonString::Pool()}};
+}
+
+}  // namespace
+
+// A demonstration fought with crazy shrapnel fills the pools; when the battle ends every object
+// is gone and every pool has given its memory back, so that none is held from one battle into
+// the next or into the menus.
+TEST_F(cBattleControlTest, EndingTheBattleEmptiesAndFreesEveryPool) {
+    cSettings::Instance()->demoMode = 1;
+    cSettings::Instance()->shrapnel = 1;
+    StartBattle(1, 9);
+    for (const cPoolState& p : BattlePools()) EXPECT_GT(p.pool.Capacity(), 0u) << p.what << ": made ready at the start";
+    Run(3000, 17);
+    EXPECT_GT(cSplat::Pool().Out(), 0u);
+    EXPECT_GT(cInfantry::Pool().Out(), 0u);
+    battle->End();
+    for (const cPoolState& p : BattlePools()) {
+        EXPECT_EQ(p.pool.Out(), 0u) << p.what;
+        EXPECT_EQ(p.pool.Capacity(), 0u) << p.what;
     }
 }

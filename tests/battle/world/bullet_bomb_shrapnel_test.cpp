@@ -64,9 +64,9 @@ TEST_F(BulletBombShrapnelTest, AnAimedBulletFliesAlongItsDirectionForItsLifetime
 
 TEST_F(BulletBombShrapnelTest, ABulletsDamageIsTheFirstDraw) {
     for (unsigned seed : {1u, 2u, 3u, 99u}) {
-        std::srand(seed);
+        SeedRandom(seed);
         int damage = 10 + RandomInt(20);
-        std::srand(seed);
+        SeedRandom(seed);
         Projectiles().AddBullet(0, Source(kClearX, 100.0f), true, 0.0f, 0.0f);
         EXPECT_EQ(Projectiles().list.back()->damage, damage) << seed;
         EXPECT_GE(damage, 10);
@@ -129,14 +129,14 @@ TEST_F(BulletBombShrapnelTest, ShrapnelDrawsItsStartSpeedAndFrameInOrder) {
     for (const Case& c : cases) {
         cSettings::Instance()->shrapnel = c.mode;
         cRenderable* source = Source(kClearX, 60.0f, 0.0f, 0.0f, c.sourceImage);
-        std::srand(++seed);
+        SeedRandom(++seed);
         int d = RandomInt(25);
         int rx = RandomInt(source->GetWidth());
         int ry = RandomInt(source->GetHeight());
         float vx = c.mode == 1 ? RandomFloat(1.0f) - 0.5f : RandomFloat(0.1f) - 0.05f;
         float vy = RandomFloat(0.1f) - 0.05f;
         int frame = RandomInt(3);
-        std::srand(seed);
+        SeedRandom(seed);
         Projectiles().AddShrapnel(source, 2);
         cShrapnel* s = static_cast<cShrapnel*>(Projectiles().list[Projectiles().list.size() - 2]);
         EXPECT_EQ(s->team, 2);

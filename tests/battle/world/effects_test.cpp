@@ -17,9 +17,9 @@ TEST_F(EffectsTest, SplatsAreThrownUpwardFromTheSourcesBoxAndGoBelowTheGroundLin
     const Case cases[] = {{50.0f, 3}, {230.0f, 4}};  // the second reaches down to the ground
     for (const Case& c : cases) {
         cRenderable* source = Source(100.0f, c.sourceY, 0.0f, 0.0f, &solid);
-        std::srand(c.seed);
+        SeedRandom(c.seed);
         int count = 15 + RandomInt(15);
-        std::srand(c.seed);
+        SeedRandom(c.seed);
         Effects().AddSplats(source);
         ASSERT_EQ(static_cast<int>(Effects().list.size()), count);
         bool capped = false;
@@ -72,11 +72,11 @@ TEST_F(EffectsTest, ABurstingShellsParticlesFlyInTheSameUpdate) {
 
 TEST_F(EffectsTest, AGraveStandsOnTheGroundAndStaysItsTimeUnlessPermanent) {
     for (unsigned seed : {1u, 8u, 40u}) {
-        std::srand(seed);
+        SeedRandom(seed);
         int frame = RandomInt(2);
         int timeLeft = 30000 + RandomInt(15000);
         bool permanent = RandomInt(100) <= 4;
-        std::srand(seed);
+        SeedRandom(seed);
         Effects().AddGrave(Source(123.5f, 200.0f));
         cGrave* g = static_cast<cGrave*>(Effects().list.back());
         EXPECT_EQ(g->layer, LayerFixtures);

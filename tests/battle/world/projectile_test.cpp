@@ -15,7 +15,7 @@ namespace {
 
 // The number of splats one burst throws, when it is the next thing to draw from `seed`.
 int BurstAfter(unsigned seed) {
-    std::srand(seed);
+    SeedRandom(seed);
     return 15 + RandomInt(15);
 }
 
@@ -60,7 +60,7 @@ TEST_F(ProjectileTest, AHitTakesFullDamageFromEveryHostileTargetAndEndsOnceWithO
         int damage = p->damage;
         Effects().Clear();
         int splats = BurstAfter(11);
-        std::srand(11);
+        SeedRandom(11);
         EXPECT_EQ(Projectiles().Update(20), 0);
 
         EXPECT_TRUE(Projectiles().list.empty()) << c.what;
@@ -112,7 +112,7 @@ TEST_F(ProjectileTest, MapObjectsAreHitByTheProjectilesTheyAreHostileTo) {
     int damage = Projectiles().list.back()->damage;
     Effects().Clear();
     int splats = BurstAfter(5);
-    std::srand(5);
+    SeedRandom(5);
     Projectiles().Update(20);
     EXPECT_EQ(a->health, 100 - damage);
     EXPECT_EQ(b->health, 100 - damage);

@@ -215,7 +215,7 @@ TEST_F(cCPUTeamTest, EachStrategyBuysInItsOrderForTheDraws) {
     for (const Case& c : cases) {
         StartDemo();
         Team(0)->cash = 100000;
-        std::srand(c.seed);
+        SeedRandom(c.seed);
         CPU(0)->priorities[c.priority]->Execute(*CPU(0));
         EXPECT_EQ(Types(0), c.bought) << c.priority << " seed " << c.seed << ": " << c.draws;
         battle->End();
