@@ -11,11 +11,11 @@
 #include "battle/world/player_status.h"
 #include "battle/world/projectile.h"
 #include "frame/numeric.h"
+#include "frame/platform.h"
 
 namespace {
 
-const int kViewWidth = 320;  // the screen, and the minimap strip across it
-const int kStripHeight = 10;
+const int kViewWidth = ScreenWidth;  // the screen, and the minimap strip across it
 
 cSeen Seen(const cRenderable& r, int kind, int team) {
     return {kind, team, r.position.x, r.position.y, r.GetWidth(), r.GetHeight(), r.frame};
@@ -34,7 +34,7 @@ struct cStrip {
 
     void Mark(float x, float y, int w, int h, int rise, int colour) const {
         int column = 0, row = 0;
-        if (MiniMapCell(x, y, width, static_cast<float>(kViewWidth), static_cast<float>(kStripHeight), column, row)) marks.push_back({column, row - rise, w, h, colour});
+        if (MiniMapCell(x, y, width, static_cast<float>(kViewWidth), static_cast<float>(MiniMapStripHeight), column, row)) marks.push_back({column, row - rise, w, h, colour});
     }
     void Stand(float x, float y, int w, int h, int colour) const { Mark(x, y, w, h, h, colour); }
 };
@@ -42,25 +42,21 @@ struct cStrip {
 void LookAtObjects(const cMap& map, float view, cSight& sight, const cStrip& strip) {
     for (const cMapObject* o : map.objects) {
         int type = o->GetType();
-        if (!o->visible) continue;
+        int w = 0, h = 0;
+        if (!o->visible || !MiniMapObjectSize(*o, w, h)) continue;
         int team = o->team == 0 || o->team == 1 ? o->team : NeutralTeam;
-        switch (type) {
-        case MapObjectBunker:
-        case MapObjectSuperBunker:
-            strip.Stand(o->position.x, o->position.y, 4, o->destroyed ? 1 : 3, MarkBunker);
+        int colour = MarkWhite;  // a balloon
+        if (type == MapObjectBunker || type == MapObjectSuperBunker) {
+            colour = MarkBunker;
             // A wreck's picture shows no owner, nor does the super bunker's single one.
             if (o->destroyed || type == MapObjectSuperBunker) team = NeutralTeam;
-            break;
-        case MapObjectMapGun:
+        } else if (type == MapObjectMapGun) {
             if (o->destroyed) team = NeutralTeam;
-            strip.Stand(o->position.x, o->position.y, 1, o->destroyed ? 1 : 3, team);
-            break;
-        case MapObjectBalloon:
-            strip.Stand(o->position.x, o->position.y, 2, 2, MarkWhite);
+            colour = team;
+        } else {
             team = o->frame;  // a loose balloon keeps the colour it flew
-            break;
-        default: continue;
         }
+        strip.Stand(o->position.x, o->position.y, w, h, colour);
         if (InView(*o, view)) sight.objects.push_back(Seen(*o, type, team));
     }
 }
@@ -76,7 +72,8 @@ void LookAtSides(cBattle& battle, int side, float view, cSight& sight, const cSt
             if (InView(*u, view)) sight.units.push_back(Seen(*u, u->GetType(), t));
         }
         const cChopper* c = team->chopper;
-        strip.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), 4, 2, 0, t);
+        strip.Mark(c->position.x, c->position.y - static_cast<float>(c->GetHeight()), MiniMapChopperWidth,
+                   MiniMapChopperHeight, 0, t);
         if (t == side) {
             sight.me = Seen(*c, UnitHelicopter, t);
         } else if (InView(*c, view)) {

@@ -48,7 +48,7 @@ cAudioSystem::cAudioSystem()
     songLabel.visible = false;
     songLabel.SetPosition(0.0f, 230.0f);
     for (cAudioEvent*& e : channelEvents) e = nullptr;
-    ReservePools<cOmniPresentAudioEvent, cStationaryAudioEvent>();
+    cPoolSet<cOmniPresentAudioEvent, cStationaryAudioEvent>::Reserve();
 }
 
 void cAudioSystem::SetSfxVolume(int volume) { Mix_Volume(-1, volume); }

@@ -76,17 +76,13 @@ public:
     }
 };
 
-// Makes each class's first chunk, when a battle starts, so that the frames after it find their
-// blocks ready.
+// The pools an owner serves, named once so that what it reserves and what it releases cannot
+// part: Reserve makes each class's first chunk, when a battle starts, so that the frames after it
+// find their blocks ready; Release gives back the memory of each pool whose objects are all gone.
 template <typename... Classes>
-void ReservePools() {
-    (Classes::Pool().Reserve(Classes::Pool().FirstChunk()), ...);
-}
-
-// Gives back the memory of each class's pool whose objects are all gone (Release).
-template <typename... Classes>
-void ReleasePools() {
-    (Classes::Pool().Release(), ...);
-}
+struct cPoolSet {
+    static void Reserve() { (Classes::Pool().Reserve(Classes::Pool().FirstChunk()), ...); }
+    static void Release() { (Classes::Pool().Release(), ...); }
+};
 
 #endif

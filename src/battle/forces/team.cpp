@@ -12,6 +12,8 @@
 #include "frame/finished_list.h"
 #include "frame/numeric.h"
 
+using cUnitPools = cPoolSet<cTank, cTruck, cVan, cInfantry>;
+
 namespace {
 
 const int kBaseIncome = 10;
@@ -55,9 +57,9 @@ int cTeam::Clear() {
     return 0;
 }
 
-void cTeam::ReserveUnitPools() { ReservePools<cTank, cTruck, cVan, cInfantry>(); }
+void cTeam::ReserveUnitPools() { cUnitPools::Reserve(); }
 
-void cTeam::ReleaseUnitPools() { ReleasePools<cTank, cTruck, cVan, cInfantry>(); }
+void cTeam::ReleaseUnitPools() { cUnitPools::Release(); }
 
 int cTeam::Update(int dt) {
     if (defeated) {

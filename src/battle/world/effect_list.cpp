@@ -4,6 +4,8 @@
 #include "frame/finished_list.h"
 #include "frame/numeric.h"
 
+using cEffectPools = cPoolSet<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>;
+
 namespace {
 // Above the peak of a demonstration battle's splats, smoke and sparks; the lists keep their room
 // from battle to battle, so they seldom grow while one is played.
@@ -18,7 +20,7 @@ cEffects::cEffects() {
 cEffects::~cEffects() { Clear(); }
 
 int cEffects::Init() {
-    ReservePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
+    cEffectPools::Reserve();
     return 0;
 }
 
@@ -46,7 +48,7 @@ void cEffects::AddSmoke(float x, float y) { AppendKeepingRoom<cRenderable>(list,
 int cEffects::Clear() {
     for (cRenderable* e : list) delete e;
     list.clear();
-    ReleasePools<cFireworksShell, cFireworksParticle, cSplat, cGrave, cSmoke, cTrail>();
+    cEffectPools::Release();
     return 0;
 }
 

@@ -13,6 +13,8 @@
 #include "frame/numeric.h"
 #include "frame/settings.h"
 
+using cBalloonPools = cPoolSet<cBalloon, cBalloonString>;
+
 namespace {
 
 // Bounds of what the game can handle: world x stays far inside 16-bit screen arithmetic, and
@@ -37,7 +39,7 @@ int cMap::Load(int index) {
     // bunkers raise during the battle never grow the lists.
     objects.reserve(3 * objects.size());
     finished.reserve(objects.capacity());
-    ReservePools<cBalloon, cBalloonString>();
+    cBalloonPools::Reserve();
     startLives = cSettings::Instance()->startLives;
     // After the file: team 1's pad stands at the right edge.
     landingPads[0] = new cLandingPad(0);
@@ -144,7 +146,7 @@ int cMap::Unload() {
         delete doomed;
     }
     objects.clear();
-    ReleasePools<cBalloon, cBalloonString>();
+    cBalloonPools::Release();
     return 0;
 }
 

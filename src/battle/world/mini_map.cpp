@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kStripHeight = 10;
-
 // The strip's scale, worked out once per draw.
 struct cScale {
     cScale(SDL_Surface* s, int mapWidth)
@@ -49,12 +47,22 @@ void MiniMapUnitSize(int type, int& w, int& h) {
     }
 }
 
+bool MiniMapObjectSize(const cMapObject& object, int& w, int& h) {
+    switch (object.GetType()) {
+    case MapObjectBunker:
+    case MapObjectSuperBunker: w = 4, h = object.destroyed ? 1 : 3; return true;
+    case MapObjectMapGun: w = 1, h = object.destroyed ? 1 : 3; return true;
+    case MapObjectBalloon: w = 2, h = 2; return true;
+    default: return false;
+    }
+}
+
 cMiniMap::cMiniMap()
     : cRenderable(LayerOverlay, static_cast<cImageGroup*>(nullptr), 0.0f, 0.0f, 0), strip(nullptr), clearRect() {}
 
 cMiniMap::~cMiniMap() { Release(); }
 
-void cMiniMap::Init() { strip = CreatePanelSurface(kStripHeight, clearRect); }
+void cMiniMap::Init() { strip = CreatePanelSurface(MiniMapStripHeight, clearRect); }
 
 void cMiniMap::Release() {
     if (strip) {
@@ -79,20 +87,15 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
     if (width > 0) {
         cScale scale(strip, width);
         for (const cMapObject* o : map.objects) {
-            if (!o->visible) continue;
-            float x = o->position.x, y = o->position.y;
-            switch (o->GetType()) {
-            case MapObjectBunker:
-            case MapObjectSuperBunker: scale.Stand(x, y, 4, o->destroyed ? 1 : 3, bunkerColour); break;
-            case MapObjectMapGun:
-                if (o->destroyed)
-                    scale.Stand(x, y, 1, 1, grey);
-                else
-                    scale.Stand(x, y, 1, 3, o->team == 0 || o->team == 1 ? teamColour[o->team] : grey);
-                break;
-            case MapObjectBalloon: scale.Stand(x, y, 2, 2, white); break;
-            default: break;
-            }
+            int w = 0, h = 0;
+            if (!o->visible || !MiniMapObjectSize(*o, w, h)) continue;
+            Uint32 colour = white;  // a balloon
+            int type = o->GetType();
+            if (type == MapObjectBunker || type == MapObjectSuperBunker)
+                colour = bunkerColour;
+            else if (type == MapObjectMapGun)
+                colour = !o->destroyed && (o->team == 0 || o->team == 1) ? teamColour[o->team] : grey;
+            scale.Stand(o->position.x, o->position.y, w, h, colour);
         }
         for (int t = 0; t < 2; ++t) {
             const cTeam* team = battle->GetTeam(t);
@@ -104,7 +107,9 @@ void cMiniMap::Draw(float, float, SDL_Surface* dst) {
                 scale.Stand(u->position.x, u->position.y - IntToFloat(u->GetHeight()), w, h, teamColour[t]);
             }
             const cRenderable* c = battle->GetChopper(t);
-            if (c) scale.Mark(c->position.x, c->position.y - IntToFloat(c->GetHeight()), 4, 2, 0, teamColour[t]);
+            if (c)
+                scale.Mark(c->position.x, c->position.y - IntToFloat(c->GetHeight()), MiniMapChopperWidth,
+                           MiniMapChopperHeight, 0, teamColour[t]);
         }
         for (const cProjectile* p : battle->GetProjectiles().list) {
             if (p->visible && p->GetType() == ProjectileMissile) scale.Stand(p->position.x, p->position.y, 1, 1, red);

@@ -5,6 +5,8 @@
 #include "frame/float_bits.h"
 #include "frame/renderable.h"
 
+class cMapObject;
+
 // Where the strip marks a point of the battlefield: the strip's column and row of (x, y) over a
 // map of mapWidth, for a strip of stripW x stripH pixels; false where it falls off the strip, before
 // a 16-bit rectangle could wrap it back on. Whatever reads the strip (the battle runner's
@@ -19,8 +21,16 @@ inline bool MiniMapCell(float x, float y, float mapWidth, float stripW, float st
     return true;
 }
 
+// The strip's height, its bottom line included.
+const int MiniMapStripHeight = 10;
+// The helicopters' markers hang from their points, this size.
+const int MiniMapChopperWidth = 4;
+const int MiniMapChopperHeight = 2;
+
 // A ground unit's marker on the strip, by its UnitType.
 void MiniMapUnitSize(int type, int& w, int& h);
+// A map object's marker, standing on its point; false for an object the strip does not show.
+bool MiniMapObjectSize(const cMapObject& object, int& w, int& h);
 
 class cMiniMap : public cRenderable {
 public:

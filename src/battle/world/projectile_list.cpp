@@ -8,6 +8,8 @@
 #include "battle/world/shrapnel.h"
 #include "frame/finished_list.h"
 
+using cProjectilePools = cPoolSet<cBullet, cBomb, cMissile, cShrapnel>;
+
 namespace {
 // More than a battle keeps in flight but on the crazy shrapnel setting; the lists keep their room
 // from battle to battle, so they seldom grow while one is played.
@@ -22,7 +24,7 @@ cProjectiles::cProjectiles() {
 cProjectiles::~cProjectiles() { Clear(); }
 
 int cProjectiles::Init() {
-    ReservePools<cBullet, cBomb, cMissile, cShrapnel>();
+    cProjectilePools::Reserve();
     return 0;
 }
 
@@ -61,7 +63,7 @@ void cProjectiles::Clear() {
         p = nullptr;
     }
     list.clear();
-    ReleasePools<cBullet, cBomb, cMissile, cShrapnel>();
+    cProjectilePools::Release();
 }
 
 int cProjectiles::Update(int dt) {
