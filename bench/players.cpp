@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "battle/world/map_object.h"
 #include "frame/input.h"
+#include "frame/platform.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ const float kPostHeight = 110.0f;  // the centre's, halfway between the top line
 const float kNoGunPost = 250.0f;   // ahead of the pad, on a field without an own map gun
 const float kBalloonClear = 50.0f;  // across from a hostile balloon, where its string hangs
 const float kRocketNear = 120.0f;
-const int kLowFuel = 320 / 3;  // of the gauge's pixels
+const int kLowFuel = ScreenWidth / 3;  // of the gauge's pixels, which span the screen
 const int kLowAmmo = 20;
 
 // Low: the gauge under a third, or the rockets gone and the gun nearly empty.
@@ -114,7 +116,12 @@ PlayerPolicy FindPlayer(const char* name) {
     return nullptr;
 }
 
-const char* PlayerNames() { return "newcomer defender dodger advised advised-defender"; }
+const char* PlayerNames() {
+    static std::string names;
+    if (names.empty())
+        for (const cPlayerKind& p : kPlayers) names += (names.empty() ? "" : " ") + std::string(p.name);
+    return names.c_str();
+}
 
 cScriptedPlayer::cScriptedPlayer(PlayerPolicy policy_, int side) : policy(policy_) { mind.side = side; }
 
