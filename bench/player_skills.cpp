@@ -28,6 +28,8 @@ const float kDodgeFrom = 140.0f;  // how near a rocket comes before the jink
 const float kJinkRoom = 60.0f;    // up or down that a jink needs
 const float kEnemyNear = 100.0f;  // a jink does not lead toward the enemy helicopter nearer than this
 const float kHalfHeight = 11.0f;  // of the helicopter
+const float kTop = static_cast<float>(TopLineY);
+const float kGround = static_cast<float>(GroundLineY);
 
 int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
@@ -74,7 +76,7 @@ bool TowardEnemy(const cPlayerMind& mind, int sx, int sy) {
 
 // Whether a jink that way stays clear of the top line and the ground.
 bool RoomFor(const cPlayerMind& mind, int sy) {
-    return (sy >= 0 || mind.y - kJinkRoom > 20.0f + kHalfHeight) && (sy <= 0 || mind.y + kJinkRoom < 236.0f - kHalfHeight);
+    return (sy >= 0 || mind.y - kJinkRoom > kTop + kHalfHeight) && (sy <= 0 || mind.y + kJinkRoom < kGround - kHalfHeight);
 }
 
 }  // namespace
@@ -93,6 +95,9 @@ bool OnPad(const cSight& seen) {
            seen.me.CentreX() < pad.x + static_cast<float>(pad.w);
 }
 
+// On the pad or on the ground, where the helicopter can only climb and cannot turn.
+bool Grounded(const cSight& seen) { return OnPad(seen) || seen.me.y + static_cast<float>(seen.me.h) >= kGround; }
+
 void Foresee(const cSight& seen, const cSight& before, cPlayerMind& mind) {
     if (!mind.learned && seen.seen) {
         mind.learned = true;
@@ -104,7 +109,7 @@ void Foresee(const cSight& seen, const cSight& before, cPlayerMind& mind) {
     // The frames played since the late sight, flown as the stick asked: full speed the way the
     // helicopter looked, 0.6 of it backwards, and the diagonals a little slower up and down.
     const int look = LookOf(seen.me);
-    const bool grounded = OnPad(seen) || seen.me.y + static_cast<float>(seen.me.h) >= 236.0f;
+    const bool grounded = Grounded(seen);
     for (int k = std::max(0, mind.played - cPlayerMind::Moves); k < mind.played; ++k) {
         const cMove& m = mind.moves[k % cPlayerMind::Moves];
         if (m.ms <= seen.ms) continue;
@@ -148,7 +153,7 @@ bool EnemyChopperAt(const cSight& seen, float& x, float& y) {
 void Face(const cSight& seen, cPlayerMind& mind, int look) {
     int now = LookOf(seen.me);
     if (look == 0 || now == 0 || now == look || mind.now - mind.turnedAt < kTurnMs) return;
-    if (OnPad(seen) || seen.me.y + static_cast<float>(seen.me.h) >= 236.0f) return;  // it cannot turn there
+    if (Grounded(seen)) return;  // it cannot turn there
     mind.hands.Press(PadTurn);
     mind.turnedAt = mind.now;
 }
@@ -168,7 +173,7 @@ void KeepClearOfBalloons(const cSight& seen, cPlayerMind& mind) {
         if (b.kind != MapObjectBalloon || b.team == mind.side) continue;
         float ahead = (b.CentreX() - mind.x) * static_cast<float>(sx), rows = b.CentreY() - mind.y;
         if (sx != 0 && ahead > 0.0f && ahead < kBalloonAhead && std::fabs(rows) < kBalloonRows) {
-            if (b.y - 2.0f * kHalfHeight - 4.0f > 20.0f)
+            if (b.y - 2.0f * kHalfHeight - 4.0f > kTop)
                 sy = -1;
             else
                 sx = 0;

@@ -12,7 +12,7 @@ class cMapObject;
 // a 16-bit rectangle could wrap it back on. Whatever reads the strip (the battle runner's
 // scripted players) places its marks the same way.
 inline bool MiniMapCell(float x, float y, float mapWidth, float stripW, float stripH, int& column, int& row) {
-    const float worldHeight = 216.0f;  // the rows between the top line and the ground line
+    const float worldHeight = static_cast<float>(GroundLineY - TopLineY);
     float fx = stripW * (x / mapWidth);
     float fy = stripH * (y / worldHeight);
     if (!(Less(-16.0f, fx) && Less(fx, stripW)) || !(Less(-16.0f, fy) && Less(fy, 32.0f))) return false;
