@@ -2,11 +2,13 @@
 # The scripted players: the same arguments print the same lines; a player buys through the pad's
 # purchase chord, each purchase once and in the order of its list; --team blue plays side 1 and
 # --lives sets START LIVES; a run without a player prints what it printed before there were
-# players; bad arguments are refused; and the win table adds the runs up.
+# players; bad arguments are refused; and the win table and the first minutes' count add the
+# runs up.
 set -euo pipefail
 runner="$1"
 table="$2"
 data="$3"  # the fixture maps, which never change
+first_minutes="$4"
 fail() { echo "FAIL: $1"; exit 1; }
 
 args=(--data "$data" --map 0 --seed 3 --minutes 1)
@@ -50,4 +52,9 @@ out="$(bash "$table" --runner "$runner" --data "$data" --seeds 1 --maps 0 --diff
 grep -q '^EASY$' <<<"$out" || fail "the table has no EASY block"
 grep -q '^advised  *| [0-9]-[0-9]-[0-9]' <<<"$out" || fail "the table has no advised row: $out"
 grep -q '^idle  *| 0-[01]-[01]' <<<"$out" || fail "the idle player won a battle: $out"
+
+# Two demonstrations' first minute: both sides buy at once and lose something within it.
+out="$(bash "$first_minutes" --runner "$runner" --data "$data" --seeds 2 --maps 0 --minutes 1 --jobs 2)"
+grep -q '^0  *| 2 | 2  *| 2 | 2  *| [0-2] | [0-2]  *| [0-2] | [0-2]  *| [0-2] | [0-2]  *| [0-2]$' <<<"$out" ||
+  fail "the first minutes' count does not read: $out"
 echo "ok"
