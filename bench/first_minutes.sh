@@ -5,12 +5,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
+batch_name=first_minutes.sh
+# shellcheck source=bench/battle_batch.sh
+source "$here/battle_batch.sh"
 
-runner="$root/build/bench/battle_runner"
-data=""
-seeds=20
-jobs="$(nproc)"
-maps=""
 difficulty=0
 minutes=3
 
@@ -29,23 +27,15 @@ EOF
 }
 
 while [ $# -gt 0 ]; do
+  if batch_option "$1" "${2-}"; then shift 2; continue; fi
   case "$1" in
-    --runner) runner="$2"; shift 2 ;;
-    --data) data="$2"; shift 2 ;;
-    --seeds) seeds="$2"; shift 2 ;;
-    --jobs) jobs="$2"; shift 2 ;;
-    --maps) maps="$2"; shift 2 ;;
     --difficulty) difficulty="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
     --help) usage; exit 0 ;;
     *) echo "first_minutes.sh: unknown argument $1" >&2; usage >&2; exit 2 ;;
   esac
 done
-if [ -z "$maps" ]; then
-  count="$(ls "$root"/assets/maps/map*.txt | wc -l)"
-  maps="$(seq -s ' ' 0 $((count - 1)))"
-fi
-[ -x "$runner" ] || { echo "first_minutes.sh: no battle runner at $runner" >&2; exit 1; }
+batch_ready
 
 # One demonstration: "map seed" and a 0/1 for each of bought, lost, captured and serviced, side 0
 # then side 1.
@@ -69,15 +59,8 @@ one_demo() {
 export -f one_demo
 export FIRST_RUNNER="$runner" FIRST_DATA="$data" FIRST_MINUTES="$minutes" FIRST_DIFFICULTY="$difficulty"
 
-results="$(for map in $maps; do for seed in $(seq 1 "$seeds"); do echo "$map $seed"; done; done |
-  xargs -P "$jobs" -L 1 bash -c 'one_demo "$@"' _)"
-if grep -q '^FAILED' <<<"$results"; then
-  grep '^FAILED' <<<"$results" >&2
-  echo "first_minutes.sh: some demonstrations failed" >&2
-  exit 1
-fi
-
-tree="$(git -C "$root" describe --always --dirty 2>/dev/null || echo unknown)"
+results="$(for map in $maps; do for seed in $(seq 1 "$seeds"); do echo "$map $seed"; done; done | batch_run one_demo)"
+tree="$(batch_tree)"
 echo "the demonstration's first $minutes min, $(date -u '+%Y-%m-%d %H:%M UTC'), tree $tree, difficulty $difficulty, seeds 1-$seeds"
 echo "each cell: the seeds in which side 0 | side 1 did it; all: the seeds in which that side did all four"
 awk -v maps="$maps" '

@@ -7,14 +7,12 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
+batch_name=win_table.sh
+# shellcheck source=bench/battle_batch.sh
+source "$here/battle_batch.sh"
 
-runner="$root/build/bench/battle_runner"
-data=""
-seeds=20
 map0_seeds=""
-jobs="$(nproc)"
 players="demo idle newcomer defender dodger advised advised:5 advised-defender"
-maps=""
 difficulties="0 1 2"
 teams="green blue"
 minutes=20
@@ -39,14 +37,10 @@ EOF
 }
 
 while [ $# -gt 0 ]; do
+  if batch_option "$1" "${2-}"; then shift 2; continue; fi
   case "$1" in
-    --runner) runner="$2"; shift 2 ;;
-    --data) data="$2"; shift 2 ;;
-    --seeds) seeds="$2"; shift 2 ;;
     --map0-seeds) map0_seeds="$2"; shift 2 ;;
-    --jobs) jobs="$2"; shift 2 ;;
     --players) players="$2"; shift 2 ;;
-    --maps) maps="$2"; shift 2 ;;
     --difficulties) difficulties="$2"; shift 2 ;;
     --teams) teams="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
@@ -55,11 +49,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 map0_seeds="${map0_seeds:-$seeds}"
-if [ -z "$maps" ]; then
-  count="$(ls "$root"/assets/maps/map*.txt | wc -l)"
-  maps="$(seq -s ' ' 0 $((count - 1)))"
-fi
-[ -x "$runner" ] || { echo "win_table.sh: no battle runner at $runner" >&2; exit 1; }
+batch_ready
 
 # One battle: "row map difficulty team seed result first-loss-ms length-ms", the result W, L or U
 # for the player's side, "-" for a helicopter never lost.
@@ -106,14 +96,8 @@ jobs_list() {
   done
 }
 
-results="$(jobs_list | xargs -P "$jobs" -L 1 bash -c 'one_battle "$@"' _)"
-if grep -q '^FAILED' <<<"$results"; then
-  grep '^FAILED' <<<"$results" >&2
-  echo "win_table.sh: some battles failed" >&2
-  exit 1
-fi
-
-tree="$(git -C "$root" describe --always --dirty 2>/dev/null || echo unknown)"
+results="$(jobs_list | batch_run one_battle)"
+tree="$(batch_tree)"
 echo "win table, $(date -u '+%Y-%m-%d %H:%M UTC'), tree $tree: up to $minutes minutes a battle, seeds 1-$map0_seeds on map 0 and 1-$seeds elsewhere"
 echo "each cell: the player on $(sed 's/ / | /g' <<<"$teams"); wins-losses-undecided, then the medians in seconds of the time to its first lost helicopter (- when most lost none) and of the battle"
 awk -v players="$players" -v maps="$maps" -v difficulties="$difficulties" -v teams="$teams" '
