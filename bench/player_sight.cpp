@@ -34,7 +34,9 @@ struct cStrip {
 
     void Mark(float x, float y, int w, int h, int rise, int colour) const {
         int column = 0, row = 0;
-        if (MiniMapCell(x, y, width, static_cast<float>(kViewWidth), static_cast<float>(MiniMapStripHeight), column, row)) marks.push_back({column, row - rise, w, h, colour});
+        if (MiniMapCell(x, y, width, static_cast<float>(kViewWidth), static_cast<float>(MiniMapStripHeight), column,
+                        row))
+            marks.push_back({column, row - rise, w, h, colour});
     }
     void Stand(float x, float y, int w, int h, int colour) const { Mark(x, y, w, h, h, colour); }
 };
@@ -99,11 +101,11 @@ int Figure(const cLabel& label, const char* format) {
 
 void LookAtDisplay(const cMap& map, const cChopper& mine, cSight& sight) {
     const cPlayerStatus& hud = map.playerStatus;
-    sight.cash = Figure(hud.cashLabel, "CASH: $%d");
-    sight.lives = Figure(hud.livesLabel, "LIVES: %d");
-    sight.bombs = Figure(hud.bombsLabel, "BOMBS: %d");
-    sight.rockets = Figure(hud.rocketsLabel, "ROCKETS: %d");
-    sight.ammo = Figure(hud.ammoLabel, "AMMO: %d");
+    sight.cash = Figure(hud.cashLabel, cPlayerStatus::CashFormat);
+    sight.lives = Figure(hud.livesLabel, cPlayerStatus::LivesFormat);
+    sight.bombs = Figure(hud.bombsLabel, cPlayerStatus::BombsFormat);
+    sight.rockets = Figure(hud.rocketsLabel, cPlayerStatus::RocketsFormat);
+    sight.ammo = Figure(hud.ammoLabel, cPlayerStatus::AmmoFormat);
     sight.fuel = FuelGaugeLength(mine.fuel, kViewWidth);
     sight.stocked = mine.IsFullyStocked();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/forces/team.h"
 #include "battle/forces/unit.h"
 #include "battle/world/map_object.h"
 #include "frame/input.h"
@@ -264,7 +265,7 @@ bool Dodge(const cSight& seen, const cSight& before, cPlayerMind& mind) {
 }
 
 void BuyInTurn(const cSight& seen, cPlayerMind& mind, const int* list, int count) {
-    if (seen.message == "TOO MANY UNITS") mind.fullUntil = mind.now + kFullMs;
+    if (seen.message == cTeam::TooManyUnitsText) mind.fullUntil = mind.now + kFullMs;
     if (mind.hands.PurchasesWaiting() > 0 || seen.ms <= mind.boughtAt + kBuyAgainMs || mind.now < mind.fullUntil ||
         count <= 0)
         return;

@@ -1,6 +1,6 @@
 #include "support/held_audio_device.h"
 
-#include <dlfcn.h>
+#include "support/next_definition.h"
 
 namespace {
 
@@ -9,11 +9,6 @@ bool heldOpen = false;
 Uint16 obtainedFormat = 0;
 int obtainedChannels = 0;
 SDL_AudioSpec held;
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
 
 }  // namespace
 
@@ -38,7 +33,8 @@ bool MixHeldAudio(Uint8* stream, int length) {
 extern "C" {
 
 int SDL_OpenAudio(SDL_AudioSpec* desired, SDL_AudioSpec* obtained) {
-    if (!holding) return Next<int (*)(SDL_AudioSpec*, SDL_AudioSpec*)>("SDL_OpenAudio")(desired, obtained);
+    if (!holding)
+        return NextDefinition<int (*)(SDL_AudioSpec*, SDL_AudioSpec*)>("SDL_OpenAudio")(desired, obtained);
     if (heldOpen || !desired) return -1;
     held = *desired;
     if (obtainedFormat) held.format = obtainedFormat;
@@ -56,12 +52,12 @@ void SDL_CloseAudio(void) {
         heldOpen = false;
         return;
     }
-    Next<void (*)(void)>("SDL_CloseAudio")();
+    NextDefinition<void (*)(void)>("SDL_CloseAudio")();
 }
 
 void SDL_PauseAudio(int pause) {
     if (heldOpen) return;
-    Next<void (*)(int)>("SDL_PauseAudio")(pause);
+    NextDefinition<void (*)(int)>("SDL_PauseAudio")(pause);
 }
 
 }  // extern "C"

@@ -1,21 +1,16 @@
 #include "support/held_audio_lock.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <utility>
 
 #include "support/held_audio_device.h"
+#include "support/next_definition.h"
 
 namespace {
 
 int depth = 0;  // the holds of the lock on a held device
 std::function<void()> onLetGo;
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
 
 }  // namespace
 
@@ -24,13 +19,13 @@ void OnHeldAudioLockLetGo(std::function<void()> letGo) { onLetGo = std::move(let
 extern "C" {
 
 void SDL_LockAudio(void) {
-    static void (*next)(void) = Next<void (*)(void)>("SDL_LockAudio");
+    static void (*next)(void) = NextDefinition<void (*)(void)>("SDL_LockAudio");
     if (HeldAudioDeviceOpen()) ++depth;
     next();
 }
 
 void SDL_UnlockAudio(void) {
-    static void (*next)(void) = Next<void (*)(void)>("SDL_UnlockAudio");
+    static void (*next)(void) = NextDefinition<void (*)(void)>("SDL_UnlockAudio");
     next();
     if (!HeldAudioDeviceOpen() || depth == 0 || --depth > 0 || !onLetGo) return;
     ++depth;

@@ -150,7 +150,7 @@ void cTeam::AddCash(int amount) {
 int cTeam::RefusePurchase(int cashNeeded) {
     const char* reason = nullptr;
     if (static_cast<int>(units.size()) >= MaxUnits)
-        reason = "TOO MANY UNITS";
+        reason = TooManyUnitsText;
     else if (cash < cashNeeded)
         reason = "NOT ENOUGH MONEY";
     if (!reason) return 0;

@@ -27,6 +27,8 @@ public:
     // field, all of that kind: a purchase is refused only once a side holds MaxUnits, so a last
     // squad may go beyond.
     static constexpr size_t UnitPoolChunk = 2 * (MaxUnits + SquadSize);
+    // The message a purchase refused for the side's numbers shows.
+    static constexpr const char* TooManyUnitsText = "TOO MANY UNITS";
 
     cTeam(int index, int cash, cChopper* chopper);
     ~cTeam() override;

@@ -65,13 +65,13 @@ int cPlayerStatus::Update(int) {
     cTeam* team = battle->GetTeam(battle->userTeam);
     if (!team || !team->chopper) return 0;
     const cChopper& chopper = *team->chopper;
-    ShowNumber(cashLabel, "CASH: $%d", team->cash);
+    ShowNumber(cashLabel, CashFormat, team->cash);
     // Only the user's side counts lives; a computer side in its place shows none.
     const cUserTeam* user = dynamic_cast<const cUserTeam*>(team);
-    ShowNumber(livesLabel, "LIVES: %d", user ? user->lives : 0);
-    ShowNumber(bombsLabel, "BOMBS: %d", chopper.bombs);
-    ShowNumber(rocketsLabel, "ROCKETS: %d", chopper.rockets);
-    ShowNumber(ammoLabel, "AMMO: %d", chopper.ammo);
+    ShowNumber(livesLabel, LivesFormat, user ? user->lives : 0);
+    ShowNumber(bombsLabel, BombsFormat, chopper.bombs);
+    ShowNumber(rocketsLabel, RocketsFormat, chopper.rockets);
+    ShowNumber(ammoLabel, AmmoFormat, chopper.ammo);
     return 0;
 }
 

@@ -22,6 +22,14 @@ public:
     cLabel rocketsLabel;
     cLabel ammoLabel;
     cLabel cashLabel;
+
+    // What each line prints, its figure in place of the %d; whatever reads the display back (the
+    // battle runner's scripted players) reads it by these.
+    static constexpr const char* CashFormat = "CASH: $%d";
+    static constexpr const char* LivesFormat = "LIVES: %d";
+    static constexpr const char* BombsFormat = "BOMBS: %d";
+    static constexpr const char* RocketsFormat = "ROCKETS: %d";
+    static constexpr const char* AmmoFormat = "AMMO: %d";
 };
 
 // The width of the gauge's filled part for a fuel level, kept within 0 and the gauge's width.
