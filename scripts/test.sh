@@ -52,8 +52,8 @@ finish() {  # name, pid
 }
 
 # The plain build's tests but the end-to-end runs, and the battle benchmark once, a handful of
-# frames per scenario (and once from a relative data folder): it runs, it is not timed. Arguments: one more label to leave out ("" for
-# none), then a command to start ctest under.
+# frames per scenario (and once from a relative data folder): it runs, it is not timed.
+# Arguments: one more label to leave out ("" for none), then a command to start ctest under.
 plain_tests() {
   local leave_out="e2e${1:+|$1}"; shift
   echo "== plain tests"
